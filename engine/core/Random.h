@@ -1,0 +1,25 @@
+#pragma once
+// Seeds for the minimal-standard generators of the deal shuffle and the random
+// play-outs. The game always draws them from the system random device. Tools
+// and tests may inject a seed: from then on every seed is drawn from one
+// deterministic sequence, and each thread's play-out generator is re-seeded
+// from it on its next use, so a deal and a play-out on one thread repeat.
+#include <cstdint>
+#include <random>
+
+namespace engine::core::random {
+
+// A seed for std::minstd_rand: the device's value modulo 2147483647, 0 made 1.
+std::uint32_t drawSeed();
+// For tools and tests only.
+void injectSeed(std::uint64_t seed);
+
+// The calling thread's play-out generator.
+std::minstd_rand& threadGenerator();
+
+// A uniform integer in [low, high] (minstd gives 31 bits; callers stay well below).
+inline std::uint32_t uniform(std::minstd_rand& generator, std::uint32_t low, std::uint32_t high) {
+    return std::uniform_int_distribution<std::uint32_t>(low, high)(generator);
+}
+
+}  // namespace engine::core::random

@@ -1,0 +1,382 @@
+#pragma once
+// Lists the combinations a hand can play: leading, every combination it
+// holds; answering, a pass (the empty collection, always first) and every
+// combination that beats the table. Candidates go straight to the callback as
+// they are found; nothing is collected or allocated.
+//
+// The optimised mode (the computer seats and the search) offers the same
+// singles, pairs, triples and four-of-a-kinds as the complete mode but in a
+// fixed per-rank order, prunes sequences to the heads of runs, answers with
+// one chain per head, and leads a hand that is one combination with the whole
+// hand only. The complete mode (the human's selection aids) lists every
+// combination kind by kind.
+#include <functional>
+
+#include "engine/tarn/Checker.h"
+#include "engine/tarn/FindTags.h"
+#include "engine/tarn/SubsetOrder.h"
+
+namespace engine::tarn {
+
+class Generator {
+public:
+    using Callback = std::function<void(const CardCollection&)>;
+    using SequencePredicate = std::function<bool(unsigned length)>;
+
+    static const SequencePredicate& getDefaultSequencePredicate();
+    static const SequencePredicate& getDefaultDoubleSequencePredicate();
+
+    explicit Generator(CardCollection hand) : Generator(hand, CardCollection{}) {}
+    Generator(CardCollection hand, CardCollection target)
+        : hand_(hand), target_(target), cards_(getCards<13>(hand)), targetCards_(getCards<13>(target)) {}
+
+    template <class F>
+    void findLegalMoves(F&& deliver, find_optimized_tag tag) const {
+        if (target_.empty()) {
+            if (Checker::isCombination(hand_) && !Checker::is3DoiThong(hand_)) {
+                deliver(hand_);
+                return;
+            }
+            findSinglesPairsTriplesFoaks(deliver, tag);
+            findSequences(deliver, tag, atLeastThree);
+            return;
+        }
+        deliver(CardCollection{});
+        switch (kindOf(target_)) {
+            case Kind::Single: findBetterSingles(deliver, tag); break;
+            case Kind::Pair: findBetterPairs(deliver, tag); break;
+            case Kind::Triple: findBetterTriples(deliver, tag); break;
+            case Kind::FourOfAKind: findBetterFoaks(deliver, tag); break;
+            case Kind::Sequence: findBetterSequences(deliver, tag); break;
+            case Kind::DoubleSequence: findBetter3DoiThong(deliver, tag); break;
+            case Kind::None: break;
+        }
+    }
+
+    template <class F>
+    void findLegalMoves(F&& deliver, find_all_tag tag) const {
+        if (target_.empty()) {
+            findSingles(deliver, tag);
+            findPairs(deliver, tag);
+            findTriples(deliver, tag);
+            findFoaks(deliver, tag);
+            findSequences(deliver, tag, atLeastThree);
+            return;
+        }
+        deliver(CardCollection{});
+        auto beating = [this, &deliver](CardCollection c) {
+            if (Checker::isGreaterThan(c, target_)) deliver(c);
+        };
+        switch (kindOf(target_)) {
+            case Kind::Single:
+                findSingles(beating, tag);
+                if (target_.lowest().isTwo()) findFoaks(deliver, find_tag{});
+                break;
+            case Kind::Pair: findPairs(beating, tag); break;
+            case Kind::Triple: findTriples(beating, tag); break;
+            case Kind::FourOfAKind: findFoaks(beating, tag); break;
+            case Kind::Sequence: {
+                unsigned length = target_.size();
+                findSequences(beating, tag, [length](unsigned n) { return n == length; });
+                break;
+            }
+            case Kind::DoubleSequence: findDoubleSequences(beating, tag, exactlySix); break;
+            case Kind::None: break;
+        }
+    }
+
+    // --- finders of the optimised mode ---
+
+    template <class F>
+    void findSinglesPairsTriplesFoaks(F&& deliver, find_optimized_tag) const {
+        for (unsigned rank = 0; rank <= kTwoRank; ++rank) {
+            const auto& list = order::kSinglesPairsTriplesFoaks[hand_.suitsOfRank(rank)];
+            for (unsigned i = 0; i < list.count; ++i) {
+                unsigned subset = list.subsets[i];
+                if (rank != kTwoRank && order::isMixedPair(subset)) continue;
+                deliver(ofRank(rank, subset));
+            }
+        }
+    }
+
+    // Each head is the top card of the sequences built down from it; a head
+    // one suit below the previous head of the same rank is skipped.
+    template <class F, class Predicate>
+    void findSequences(F&& deliver, find_optimized_tag, const Predicate& accept) const {
+        const unsigned n = cards_.size();
+        if (n < 3) return;
+        unsigned previous = n;
+        for (unsigned k = n; k-- > 2;) {
+            if (cards_[k].isTwo()) continue;
+            if (previous < n && cards_[previous].id == cards_[k].id + 1) continue;
+            deliverChainsFrom(k, deliver, accept);
+            previous = k;
+        }
+    }
+
+    template <class F, class Predicate>
+    void findDoubleSequences(F&& deliver, find_optimized_tag, const Predicate& accept) const {
+        const unsigned n = cards_.size();
+        for (unsigned k = n; k-- > 5;) {
+            if (!cards_[k].isTwo()) deliverPairChainsFrom(k, deliver, accept);
+        }
+    }
+
+    template <class F>
+    void findBetterSingles(F&& deliver, find_optimized_tag) const {
+        const Card t = targetCards_[0];
+        for (unsigned j = cards_.size(); j-- > 0;) {
+            const Card c = cards_[j];
+            if (c.rank() < t.rank()) break;
+            if (c.isTwo()) {
+                if (c.id > t.id) deliver(CardCollection::of(c));
+            } else if (c.isSameSuit(t) && t.rank() < c.rank()) {
+                deliver(CardCollection::of(c));
+            }
+        }
+        if (t.isTwo()) findFoaks(deliver, find_tag{});
+    }
+
+    template <class F>
+    void findBetterPairs(F&& deliver, find_optimized_tag) const {
+        const Card t = targetCards_[0];
+        if (t.isTwo()) {
+            CardCollection twos = hand_ & CardCollection{CardCollection::kTwosMask};
+            if (twos.size() == 2 && twos.mask > target_.mask) deliver(twos);
+            return;
+        }
+        for (unsigned rank = t.rank().value + 1; rank <= kTwoRank; ++rank) {
+            const auto& list = order::kPairs[hand_.suitsOfRank(rank)];
+            for (unsigned i = 0; i < list.count; ++i) {
+                unsigned subset = list.subsets[i];
+                bool offered = order::isMixedPair(subset) ? rank == kTwoRank
+                                                          : rank == kTwoRank || ((subset & 12u) != 0) == t.isRed();
+                if (offered) deliver(ofRank(rank, subset));
+            }
+        }
+    }
+
+    template <class F>
+    void findBetterTriples(F&& deliver, find_optimized_tag) const {
+        const Card t = targetCards_[0];
+        if (t.isTwo()) return;
+        auto deliverIfBeating = [this, &deliver](CardCollection c) {
+            if (Checker::isGreaterThan(c, target_)) deliver(c);
+        };
+        for (unsigned rank = t.rank().value + 1; rank <= kTwoRank; ++rank) {
+            unsigned group = hand_.suitsOfRank(rank);
+            unsigned count = core::bits::count(group);
+            if (count == 3) {
+                deliverIfBeating(ofRank(rank, group));
+            } else if (count == 4) {
+                for (unsigned subset : order::kTriplesOfFourAnswering) deliverIfBeating(ofRank(rank, subset));
+            }
+        }
+    }
+
+    template <class F>
+    void findBetterFoaks(F&& deliver, find_optimized_tag) const {
+        const Card t = targetCards_[0];
+        if (t.isTwo()) return;
+        for (unsigned rank = t.rank().value + 1; rank <= kTwoRank; ++rank) {
+            if (hand_.suitsOfRank(rank) == 0xF) deliver(CardCollection::rankGroup(rank));
+        }
+    }
+
+    template <class F>
+    void findBetterSequences(F&& deliver, find_optimized_tag) const {
+        const unsigned length = targetCards_.size();
+        const Card t = targetCards_.back();
+        const unsigned n = cards_.size();
+        if (n < length) return;
+        for (unsigned k = n; k-- > length - 1;) {
+            const Card head = cards_[k];
+            if (!(t.rank() < head.rank())) break;
+            if (head.isTwo() || !head.isSameSuit(t)) continue;
+            CardCollection chain = CardCollection::of(head);
+            Card bottom = head;
+            for (unsigned j = k; j-- > 0;) {
+                const Card c = cards_[j];
+                unsigned gap = bottom.rank().value - c.rank().value;
+                if (gap > 1) break;
+                if (gap == 1 && c.isSameSuit(t)) {
+                    chain.insert(c);
+                    bottom = c;
+                    if (chain.size() == length) {
+                        deliver(chain);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    template <class F>
+    void findBetter3DoiThong(F&& deliver, find_optimized_tag) const {
+        const Card t = targetCards_.back();
+        const unsigned size = targetCards_.size();
+        for (unsigned k = cards_.size(); k-- > 5;) {
+            if (cards_[k].id < t.id) break;
+            if (cards_[k].isTwo()) continue;
+            deliverPairChainsFrom(k, deliver, [size](unsigned n) { return n == size; });
+        }
+    }
+
+    // --- finders of the complete mode ---
+
+    template <class F>
+    void findSingles(F&& deliver, find_all_tag) const {
+        for (Card c : cards_) deliver(CardCollection::of(c));
+    }
+
+    template <class F>
+    void findPairs(F&& deliver, find_all_tag) const {
+        for (unsigned rank = 0; rank <= kTwoRank; ++rank) {
+            unsigned group = hand_.suitsOfRank(rank);
+            if (core::bits::count(group) < 2) continue;
+            for (unsigned subset : order::kAllPairs) {
+                CardCollection pair = ofRank(rank, subset);
+                if ((group & subset) == subset && Checker::isPair(pair)) deliver(pair);
+            }
+        }
+    }
+
+    template <class F>
+    void findTriples(F&& deliver, find_all_tag) const {
+        for (unsigned rank = 0; rank <= kTwoRank; ++rank) {
+            unsigned group = hand_.suitsOfRank(rank);
+            unsigned count = core::bits::count(group);
+            if (count == 4) {
+                for (unsigned subset : order::kTriplesOfFour) deliver(ofRank(rank, subset));
+            } else if (count == 3) {
+                deliver(ofRank(rank, group));
+            }
+        }
+    }
+
+    // Every four of a kind the hand holds, the four twos included.
+    template <class F>
+    void findFoaks(F&& deliver, find_all_tag) const {
+        findFoaks(deliver, find_tag{});
+        if (hand_.suitsOfRank(kTwoRank) == 0xF) deliver(CardCollection::rankGroup(kTwoRank));
+    }
+
+    // Every same-suit chain going down one rank at a time from every card.
+    template <class F, class Predicate>
+    void findSequences(F&& deliver, find_all_tag, const Predicate& accept) const {
+        for (unsigned k = cards_.size(); k-- > 0;) {
+            Card head = cards_[k];
+            if (head.isTwo()) continue;
+            CardCollection chain = CardCollection::of(head);
+            for (unsigned id = head.id; id >= 4 && hand_.contains(Card{id - 4}); id -= 4) {
+                chain.insert(Card{id - 4});
+                if (accept(chain.size())) deliver(chain);
+            }
+        }
+    }
+
+    template <class F, class Predicate>
+    void findDoubleSequences(F&& deliver, find_all_tag, const Predicate& accept) const {
+        for (unsigned k = cards_.size(); k-- > 0;) {
+            if (!cards_[k].isTwo()) extendPairChain(CardCollection::of(cards_[k]), cards_[k], deliver, accept);
+        }
+    }
+
+    // --- shared ---
+
+    // Every complete four of a kind of the ranks 3 to A.
+    template <class F>
+    void findFoaks(F&& deliver, find_tag) const {
+        for (unsigned rank = 0; rank < kTwoRank; ++rank) {
+            if (hand_.suitsOfRank(rank) == 0xF) deliver(CardCollection::rankGroup(rank));
+        }
+    }
+
+    CardCollection getHand() const { return hand_; }
+    CardCollection getTarget() const { return target_; }
+
+private:
+    enum class Kind { None, Single, Pair, Triple, FourOfAKind, Sequence, DoubleSequence };
+
+    static constexpr bool atLeastThree(unsigned n) { return n >= 3; }
+    static constexpr bool exactlySix(unsigned n) { return n == 6; }
+
+    static constexpr Kind kindOf(CardCollection c) {
+        if (Checker::isSingle(c)) return Kind::Single;
+        if (Checker::isPair(c)) return Kind::Pair;
+        if (Checker::isTriple(c)) return Kind::Triple;
+        if (Checker::isFourOfAKind(c)) return Kind::FourOfAKind;
+        if (Checker::isSequence(c)) return Kind::Sequence;
+        if (Checker::is3DoiThong(c)) return Kind::DoubleSequence;
+        return Kind::None;
+    }
+
+    static constexpr CardCollection ofRank(unsigned rank, unsigned subset) {
+        return CardCollection{std::uint64_t{subset} << (4 * rank)};
+    }
+
+    template <class F, class Predicate>
+    void deliverChainsFrom(unsigned k, F& deliver, const Predicate& accept) const {
+        Card bottom = cards_[k];
+        CardCollection chain = CardCollection::of(bottom);
+        for (unsigned j = k; j-- > 0;) {
+            const Card c = cards_[j];
+            unsigned gap = bottom.rank().value - c.rank().value;
+            if (gap == 1 && c.isSameSuit(bottom)) {
+                chain.insert(c);
+                bottom = c;
+                if (accept(chain.size())) deliver(chain);
+            } else if (gap > 1) {
+                return;
+            }
+        }
+    }
+
+    // Alternates: an odd chain takes the next card of its bottom's rank (or
+    // ends), an even chain takes a card one rank lower, passing over cards of
+    // its bottom's rank.
+    template <class F, class Predicate>
+    void deliverPairChainsFrom(unsigned k, F& deliver, const Predicate& accept) const {
+        Card bottom = cards_[k];
+        CardCollection chain = CardCollection::of(bottom);
+        for (unsigned j = k; j-- > 0;) {
+            const Card c = cards_[j];
+            if (chain.size() % 2 == 1) {
+                if (!c.isSameRank(bottom)) return;
+                chain.insert(c);
+                bottom = c;
+                if (accept(chain.size())) deliver(chain);
+            } else {
+                unsigned gap = bottom.rank().value - c.rank().value;
+                if (gap > 1) return;
+                if (gap == 1) {
+                    chain.insert(c);
+                    bottom = c;
+                }
+            }
+        }
+    }
+
+    // Tries every qualifying lower card at each step.
+    template <class F, class Predicate>
+    void extendPairChain(CardCollection chain, Card bottom, F& deliver, const Predicate& accept) const {
+        const bool odd = chain.size() % 2 == 1;
+        const unsigned rank = bottom.rank().value;
+        if (!odd && rank == 0) return;
+        const unsigned wantedRank = odd ? rank : rank - 1;
+        for (unsigned suit = 4; suit-- > 0;) {
+            Card next = card(wantedRank, suit);
+            if (next.id >= bottom.id || !hand_.contains(next)) continue;
+            CardCollection longer = chain | CardCollection::of(next);
+            if (accept(longer.size())) deliver(longer);
+            extendPairChain(longer, next, deliver, accept);
+        }
+    }
+
+    CardCollection hand_;
+    CardCollection target_;
+    CardList cards_;
+    CardList targetCards_;
+};
+
+}  // namespace engine::tarn

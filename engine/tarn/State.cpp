@@ -1,0 +1,178 @@
+#include "engine/tarn/State.h"
+
+#include "engine/core/Description.h"
+#include "engine/core/DevLog.h"
+#include "engine/core/Random.h"
+#include "engine/tarn/Evaluator.h"
+#include "engine/tarn/StateEvents.h"
+
+namespace engine::tarn {
+
+unsigned State::countFinishedPlayers() const {
+    unsigned count = 0;
+    for (const auto& player : players_) count += player.isFinished();
+    return count;
+}
+
+void State::checkBombRound() const {
+    if (!bombRound_) bombRound_ = Checker::isTwos(winning_) || Checker::isBomb(winning_);
+}
+
+bool State::isBombRound() const {
+    checkBombRound();
+    return bombRound_;
+}
+
+bool State::isOutOfRound(unsigned seat) const {
+    const PlayerState& player = players_[seat];
+    return bombRound_ ? player.isPassedBomb() : player.isPassed();
+}
+
+unsigned State::getNextRanking() const {
+    unsigned placed = 0;
+    for (const auto& player : players_) {
+        PlayerRanking r = player.getRanking();
+        placed += player.isFinished() && r != PlayerRanking::Frozen && r != PlayerRanking::FrozenPayer;
+    }
+    return placed + 1;
+}
+
+unsigned State::getFirstPlayerIndex() const {
+    for (unsigned seat = kPlayerCount; seat-- > 0;) {
+        if (getRanking(seat) == PlayerRanking::FrozenPayer) return seat;
+    }
+    for (unsigned seat = kPlayerCount; seat-- > 0;) {
+        PlayerRanking r = getRanking(seat);
+        if (r == PlayerRanking::First || r == PlayerRanking::FirstFreezing) return seat;
+    }
+    return kNoPlayer;
+}
+
+void State::applyAction(const Action& action) { apply<false>(nextPlayer_, action, nullptr); }
+
+void State::applyAction(const Action& action, core::EventList* events) { apply<true>(nextPlayer_, action, events); }
+
+template <bool WithEvents>
+void State::apply(unsigned seat, const Action& action, core::EventList* events) {
+    if (pointMode_ == PointMode::Casino) {
+        play<points::CasinoPoints, WithEvents>(seat, action, events);
+    } else {
+        play<points::ScorePoints, WithEvents>(seat, action, events);
+    }
+}
+
+template <class P, bool WithEvents>
+void State::play(unsigned seat, const Action& action, core::EventList* events) {
+    const CardCollection cards = action.getCollection();
+    if (cards.empty()) {
+        pass<P, WithEvents>(seat, events);
+        return;
+    }
+    required_ = CardCollection{};
+    if (!winning_.empty() && !Checker::isGreaterThan(cards, winning_)) {
+        core::devlog::write("--collection--:%s \n", getDescription(cards).c_str());
+        core::devlog::write("--winningCollection_--:%s \n", getDescription(winning_).c_str());
+    }
+    accumulatedPoints_ += Evaluator<P>::evaluate(winning_);
+    const CardCollection previous = winning_;
+    winning_ = cards;
+    beatenPlayer_ = winningPlayer_;
+    winningPlayer_ = seat;
+    players_[seat].play(cards);
+    StateEventPusher<WithEvents>::template push<PlayEvent>(events, seat, previous, cards,
+                                                           players_[seat].getCardCollection(), isNew());
+    lastPlayer_ = seat;
+    lastAction_ = action;
+    for (auto& player : players_) player.resetPassBomb();
+    checkFinished<P, WithEvents>(seat, events);
+    if (countFinishedPlayers() < kPlayerCount) nextTurn<P, WithEvents>(events);
+}
+
+template <class P, bool WithEvents>
+void State::pass(unsigned seat, core::EventList* events) {
+    players_[seat].pass(winning_);
+    StateEventPusher<WithEvents>::template push<PassEvent>(events, seat, players_[seat].getCardCollection());
+    lastPlayer_ = seat;
+    nextTurn<P, WithEvents>(events);
+}
+
+template <class P, bool WithEvents>
+void State::nextTurn(core::EventList* events) {
+    checkBombRound();
+    unsigned seat = following(lastPlayer_);
+    // Bounded: only a pass on lead, which no caller makes, could leave every
+    // seat out of a round that has no top combination.
+    for (unsigned step = 0; step < kPlayerCount && isOutOfRound(seat) && seat != winningPlayer_; ++step) {
+        seat = following(seat);
+    }
+    if (seat == winningPlayer_) {
+        newRound<P, WithEvents>(events);
+    } else {
+        nextPlayer_ = seat;
+    }
+}
+
+template <class P, bool WithEvents>
+void State::newRound(core::EventList* events) {
+    if (beatenPlayer_ != kNoPlayer && !players_[beatenPlayer_].isOutOfCards() && accumulatedPoints_ > 0 &&
+        Checker::isBomb(winning_)) {
+        players_[beatenPlayer_].addPoints(-accumulatedPoints_);
+        players_[winningPlayer_].addPoints(accumulatedPoints_);
+        notifyPoints<WithEvents>(beatenPlayer_, -accumulatedPoints_, events);
+        notifyPoints<WithEvents>(winningPlayer_, accumulatedPoints_, events);
+    }
+    for (auto& player : players_) player.newRound();
+    bombRound_ = false;
+    winning_ = CardCollection{};
+    nextPlayer_ = winningPlayer_;
+    beatenPlayer_ = kNoPlayer;
+    winningPlayer_ = kNoPlayer;
+    accumulatedPoints_ = 0;
+    for (unsigned step = 0; step < kPlayerCount && players_[nextPlayer_].isFinished(); ++step) {
+        nextPlayer_ = following(nextPlayer_);
+    }
+}
+
+// Reservoir sampling: the k-th move replaces the choice with chance 1/k, so
+// every move is equally likely and nothing is collected.
+void State::playRandomMove(unsigned seat) {
+    if (seat >= kPlayerCount) return;
+    auto& generator = core::random::threadGenerator();
+    Action chosen = Action::createPassAction();
+    std::uint32_t seen = 0;
+    findMoves<find_optimized_tag>(seat, [&](const Action& action) {
+        ++seen;
+        if (seen == 1 || core::random::uniform(generator, 1, seen) == 1) chosen = action;
+    });
+    apply<false>(seat, chosen, nullptr);
+}
+
+State::EventPointer State::newGameEvent() const {
+    if (!isNew()) return nullptr;
+    Hands hands;
+    for (unsigned seat = 0; seat < kPlayerCount; ++seat) hands[seat] = getCollection(seat);
+    return std::make_unique<NewGameEvent>(nextPlayer_, hands);
+}
+
+State::EventPointer State::nextTurnEvent() const {
+    if (!isNew()) {
+        if (isOver()) return nullptr;
+        if (!isNewRound()) {
+            return std::make_unique<TurnToBeatEvent>(nextPlayer_, isPassed(nextPlayer_), getCollection(nextPlayer_),
+                                                     winning_);
+        }
+    }
+    return std::make_unique<TurnToLeadEvent>(nextPlayer_, getCollection(nextPlayer_));
+}
+
+void State::notifyPointsChangedEvent(unsigned seat, float points, float delta, core::EventList* events) const {
+    StateEventPusher<true>::push<PointsChangedEvent>(events, seat, points, delta, *this);
+}
+
+void State::notifyFinishedEvent(unsigned seat, PlayerRanking ranking, core::EventList* events) const {
+    StateEventPusher<true>::push<FinishedEvent>(events, seat, ranking, getCollection(seat));
+}
+
+void State::notifyGameOverEvent(core::EventList* events) const { StateEventPusher<true>::push<GameOverEvent>(events); }
+
+}  // namespace engine::tarn

@@ -1,0 +1,192 @@
+#pragma once
+// One deal: four hands, whose turn it is, the combination on top, who passed,
+// who finished in which place, and every seat's points. A plain value of
+// fixed size: the history keeps one per step and the search copies one at
+// every node, so nothing in it lives on the heap.
+//
+// Every change exists twice: with events (the table is told what happened,
+// in order) and without (the search; nothing is created or allocated). The
+// scoring mode is looked at once per move, which then runs with the
+// constants of that mode.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Persistence.h"
+#include "engine/core/StateEventBase.h"
+#include "engine/core/StateProtocol.h"
+#include "engine/tarn/Action.h"
+#include "engine/tarn/Generator.h"
+#include "engine/tarn/PlayerState.h"
+#include "engine/tarn/Points.h"
+
+namespace engine::tarn {
+
+class State : public core::StateProtocol<Action> {
+public:
+    using EventPointer = std::unique_ptr<core::detail::StateEventBase>;
+
+    State() = default;
+
+    // --- queries ---
+    bool isNew() const { return lastPlayer_ == kNoPlayer; }
+    bool isNewRound() const { return winningPlayer_ == kNoPlayer; }
+    bool isOver() const { return countFinishedPlayers() == kPlayerCount; }
+    bool isTerminal() const { return isOver(); }
+    unsigned countFinishedPlayers() const;
+    bool isBombRound() const;
+    unsigned getNextPlayerIndex() const { return nextPlayer_; }
+    void setNextPlayerIndex(unsigned index) { nextPlayer_ = index; }
+    unsigned getLastPlayerIndex() const { return lastPlayer_; }
+    unsigned getWinningPlayerIndex() const { return winningPlayer_; }
+    unsigned getBeatenPlayerIndex() const { return beatenPlayer_; }
+    float getAccumulatedPoints() const { return accumulatedPoints_; }
+    const PlayerState& getPlayerState(unsigned i) const { return players_.at(i); }
+    bool isFinished(unsigned i) const { return players_.at(i).isFinished(); }
+    bool isPassed(unsigned i) const { return players_.at(i).isPassed(); }
+    PlayerRanking getRanking(unsigned i) const { return players_.at(i).getRanking(); }
+    float getPoints(unsigned i) const { return players_.at(i).getPoints(); }
+    const CardCollection& getCollection(unsigned i) const { return players_.at(i).getCardCollection(); }
+    CardCollection& getCollection(unsigned i) { return players_.at(i).getCardCollection(); }
+    void setCollection(unsigned i, const CardCollection& cards) { players_.at(i).setCardCollection(cards); }
+    CardCollection getWinningCollection() const { return winning_; }
+    Action getLastAction() const { return lastAction_; }
+    CardCollection getLastCollection() const { return lastAction_.getCollection(); }
+    CardCollection getRequiredCollection() const { return required_; }
+    void setRequiredCollection(const CardCollection& cards) { required_ = cards; }
+    // The opening of a following deal needs no particular cards in this game.
+    CardCollection getNextRequiredCollection() const { return CardCollection{}; }
+    unsigned getFirstPlayerIndex() const;
+    unsigned getNextRanking() const;
+    PointMode getPointMode() const { return pointMode_; }
+    void setPointMode(PointMode mode) { pointMode_ = mode; }
+
+    // --- what the search needs ---
+    float getReward(unsigned i) const { return getPoints(i); }
+    std::vector<Action> getActions() const { return getLegalMoves(nextPlayer_); }
+    void applyAction(const Action& action);
+    void applyRandomAction() { playRandomMove(); }
+
+    // --- what the controller needs ---
+    void applyAction(const Action& action, core::EventList* events);
+    EventPointer newGameEvent() const;
+    EventPointer nextTurnEvent() const;
+    KeyValueMap save() const;
+    bool load(const KeyValueMap& map);
+
+    // --- move lists ---
+    // Delivers the seat's moves under the deal's rules: a seat that passed
+    // this round may only pass, the opening must contain the required cards,
+    // and no play may leave a hand of nothing but twos and four-of-a-kinds.
+    template <class Tag, class F>
+    void findMoves(unsigned seat, F&& deliver) const;
+    std::vector<Action> getLegalMoves(unsigned seat) const;
+    std::vector<Action> getPossibleMoves(unsigned seat) const;
+    void playRandomMove() { playRandomMove(nextPlayer_); }
+    void playRandomMove(unsigned seat);
+
+    // --- settlement (with events when the list is given) ---
+    template <class P, bool WithEvents = true>
+    void checkFinished(unsigned seat, core::EventList* events);
+    template <class P, bool WithEvents = true>
+    float checkFrozenPlayers(unsigned winner, core::EventList* events);
+    template <class P, bool WithEvents = true>
+    float freeze(unsigned seat, core::EventList* events);
+    template <class P, bool WithEvents = true>
+    void checkOver(unsigned finisher, core::EventList* events);
+
+    // --- events ---
+    void notifyPointsChangedEvent(unsigned seat, float points, float delta, core::EventList* events) const;
+    void notifyFinishedEvent(unsigned seat, PlayerRanking ranking, core::EventList* events) const;
+    void notifyGameOverEvent(core::EventList* events) const;
+
+    bool operator==(const State&) const = default;
+
+private:
+    template <bool WithEvents>
+    void apply(unsigned seat, const Action& action, core::EventList* events);
+    template <class P, bool WithEvents>
+    void play(unsigned seat, const Action& action, core::EventList* events);
+    template <class P, bool WithEvents>
+    void pass(unsigned seat, core::EventList* events);
+    template <class P, bool WithEvents>
+    void nextTurn(core::EventList* events);
+    template <class P, bool WithEvents>
+    void newRound(core::EventList* events);
+    template <bool WithEvents>
+    void notifyPoints(unsigned seat, float delta, core::EventList* events) const {
+        if constexpr (WithEvents) notifyPointsChangedEvent(seat, getPoints(seat), delta, events);
+    }
+    void checkBombRound() const;
+    bool isOutOfRound(unsigned seat) const;
+    bool isValid() const;
+    static unsigned following(unsigned seat) { return (seat + 1) % kPlayerCount; }
+
+    std::array<PlayerState, kPlayerCount> players_{};
+    Action lastAction_;             // the last play; a pass does not replace it
+    CardCollection winning_;        // on top of the current round
+    CardCollection required_;       // what the next play must contain
+    unsigned lastPlayer_ = kNoPlayer;
+    unsigned nextPlayer_ = 0;
+    unsigned winningPlayer_ = kNoPlayer;
+    unsigned beatenPlayer_ = kNoPlayer;  // whose combination the top one beat
+    float accumulatedPoints_ = 0;        // chop value of everything beaten this round
+    PointMode pointMode_ = PointMode::Score;
+    mutable bool bombRound_ = false;     // cache of checkBombRound; not saved
+};
+
+template <class Tag, class F>
+void State::findMoves(unsigned seat, F&& deliver) const {
+    const PlayerState& player = players_[seat];
+    if (player.isPassed()) {
+        deliver(Action::createPassAction());
+        return;
+    }
+    const CardCollection hand = player.getCardCollection();
+    const Generator generator(hand, winning_);
+    auto keepsPlayableHand = [hand](CardCollection c) { return !Checker::isOnly2AndFoaks(hand ^ c); };
+    if (!required_.empty()) {
+        if (Checker::is3DoiThong(required_)) {
+            if (hand.contains(required_)) deliver(Action::createPlayAction(required_));
+            return;
+        }
+        bool delivered = false;
+        generator.findLegalMoves(
+            [&](CardCollection c) {
+                if (!c.empty() && c.contains(required_) && keepsPlayableHand(c)) {
+                    delivered = true;
+                    deliver(Action::createPlayAction(c));
+                }
+            },
+            Tag{});
+        // A hand whose every opening with the required cards would leave only
+        // twos and four-of-a-kinds would otherwise have no move at all, and
+        // the deal could never go on: then any opening with them is allowed.
+        if (!delivered) {
+            generator.findLegalMoves(
+                [&](CardCollection c) {
+                    if (!c.empty() && c.contains(required_)) deliver(Action::createPlayAction(c));
+                },
+                Tag{});
+        }
+        return;
+    }
+    generator.findLegalMoves(
+        [&](CardCollection c) {
+            if (c.empty()) {
+                deliver(Action::createPassAction());
+            } else if (keepsPlayableHand(c)) {
+                deliver(Action::createPlayAction(c));
+            }
+        },
+        Tag{});
+    if (isNew()) {
+        generator.findDoubleSequences(
+            [&](CardCollection c) {
+                if (keepsPlayableHand(c)) deliver(Action::createPlayAction(c));
+            },
+            Tag{}, Generator::getDefaultDoubleSequencePredicate());
+    }
+}
+
+}  // namespace engine::tarn

@@ -1,0 +1,62 @@
+#pragma once
+// The fixed order in which the pruned generator offers the cards of one rank,
+// by the rank's 4-bit group of suits (♠ 1, ♣ 2, ♦ 4, ♥ 8). Each entry lists
+// subsets of the group; mixed-colour pairs in it are offered only among the
+// twos, where they are pairs.
+#include <array>
+#include <cstdint>
+
+namespace engine::tarn::order {
+
+struct SubsetList {
+    std::uint8_t count;
+    std::array<std::uint8_t, 15> subsets;
+};
+
+inline constexpr std::array<SubsetList, 16> kSinglesPairsTriplesFoaks{{
+    {0, {}},
+    {1, {1}},
+    {1, {2}},
+    {3, {1, 2, 3}},
+    {1, {4}},
+    {3, {1, 4, 5}},
+    {3, {2, 4, 6}},
+    {7, {1, 2, 4, 3, 5, 6, 7}},
+    {1, {8}},
+    {3, {1, 8, 9}},
+    {3, {2, 8, 10}},
+    {7, {1, 2, 8, 3, 10, 9, 11}},
+    {3, {4, 8, 12}},
+    {7, {1, 4, 8, 12, 5, 9, 13}},
+    {7, {8, 4, 2, 12, 6, 10, 14}},
+    {15, {1, 2, 4, 8, 3, 12, 5, 9, 6, 10, 7, 11, 13, 14, 15}},
+}};
+
+// Pairs offered against a pair, in order, by the group of the answering rank.
+inline constexpr std::array<SubsetList, 16> kPairs{{
+    {0, {}},
+    {0, {}},
+    {0, {}},
+    {1, {3}},
+    {0, {}},
+    {1, {5}},
+    {1, {6}},
+    {3, {3, 6, 5}},
+    {0, {}},
+    {1, {9}},
+    {1, {10}},
+    {3, {3, 9, 10}},
+    {1, {12}},
+    {3, {12, 5, 9}},
+    {3, {12, 6, 10}},
+    {6, {3, 12, 5, 9, 6, 10}},
+}};
+
+// The complete mode's pairs and triples of a rank, in its own order.
+inline constexpr std::array<std::uint8_t, 6> kAllPairs{3, 5, 9, 6, 10, 12};
+inline constexpr std::array<std::uint8_t, 4> kTriplesOfFour{14, 13, 11, 7};  // without ♠, ♣, ♦, ♥
+inline constexpr std::array<std::uint8_t, 4> kTriplesOfFourAnswering{7, 11, 13, 14};  // without ♥, ♦, ♣, ♠
+
+constexpr bool isMixedPair(unsigned subset) { return subset == 5 || subset == 6 || subset == 9 || subset == 10; }
+
+}  // namespace engine::tarn::order

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/cli/Command.h"
+
+namespace thirteen::cli {
+
+const std::vector<Command>& rulesCommands();
+const std::vector<Command>& dealCommands();
+
+// Runs the command the first word names; returns its exit status.
+int run(const std::vector<std::string>& words, Io& io);
+
+// Prints the help of a command by name; returns kOk.
+int printHelp(const char* name, Io& io);
+
+}  // namespace thirteen::cli
