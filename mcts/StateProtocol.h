@@ -12,7 +12,9 @@
 namespace mcts {
 
 // A move: a copyable value that can describe itself.
-struct ActionProtocol {};
+struct ActionProtocol {
+    constexpr bool operator==(const ActionProtocol&) const = default;
+};
 
 template <class A>
 concept Action = std::derived_from<A, ActionProtocol> && std::copyable<A> &&
@@ -22,7 +24,9 @@ namespace detail {
 
 // What a play-out needs: whose turn it is, who moved last, when it ends, the
 // final score of every player, and a uniformly random legal move.
-struct StateProtocolBase {};
+struct StateProtocolBase {
+    constexpr bool operator==(const StateProtocolBase&) const = default;
+};
 
 template <class S>
 concept PlayableState = std::derived_from<S, StateProtocolBase> && std::copyable<S> &&
@@ -42,6 +46,7 @@ concept PlayableState = std::derived_from<S, StateProtocolBase> && std::copyable
 template <class A>
 struct StateProtocol : detail::StateProtocolBase {
     using ActionType = A;
+    constexpr bool operator==(const StateProtocol&) const = default;
 };
 
 template <class S>

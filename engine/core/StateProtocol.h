@@ -13,6 +13,7 @@ namespace engine::core {
 template <class Action>
 struct StateProtocol : mcts::StateProtocol<Action> {
     static constexpr unsigned getPlayerCount() { return 4; }
+    constexpr bool operator==(const StateProtocol&) const = default;
 };
 
 template <class S>

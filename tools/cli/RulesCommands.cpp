@@ -5,7 +5,7 @@
 #include "engine/tarn/Checker.h"
 #include "engine/tarn/Generator.h"
 #include "tools/cli/Arguments.h"
-#include "tools/cli/CardText.h"
+#include "engine/tarn/CardText.h"
 #include "tools/cli/Commands.h"
 
 namespace thirteen::cli {
@@ -27,7 +27,7 @@ const char* kindName(CardCollection c) {
 
 // Parses one group of cards, at most a hand's worth.
 bool readCards(const std::string& text, const char* what, CardCollection& cards, std::string& error) {
-    ParsedCards parsed = parseCards(text);
+    engine::tarn::ParsedCards parsed = engine::tarn::parseCards(text);
     if (!parsed.error.empty()) {
         error = parsed.error;
         return false;
@@ -50,7 +50,7 @@ int runKind(const std::vector<std::string>& words, Io& io) {
     Arguments args(words, {}, {});
     if (args.wantsHelp()) return printHelp("kind", io);
     if (!args.error().empty()) return usageError(io, args.error());
-    ParsedCards parsed = parseCards(args.positional());
+    engine::tarn::ParsedCards parsed = engine::tarn::parseCards(args.positional());
     if (!parsed.error.empty()) return usageError(io, parsed.error);
     io.out << kindName(parsed.cards) << '\n';
     return kOk;

@@ -6,14 +6,14 @@
 
 #include "engine/tarn/Types.h"
 
-namespace thirteen::cli {
+namespace engine::tarn {
 
 struct ParsedCards {
-    engine::tarn::CardCollection cards;
+    CardCollection cards;
     std::string error;  // empty when the text was good
 };
 
 ParsedCards parseCards(const std::string& text);
 ParsedCards parseCards(const std::vector<std::string>& words);
 
-}  // namespace thirteen::cli
+}  // namespace engine::tarn

@@ -1,14 +1,14 @@
-#include "tools/cli/CardText.h"
+#include "engine/tarn/CardText.h"
 
 #include <cctype>
 #include <optional>
 
 #include "engine/core/Description.h"
 
-namespace thirteen::cli {
+namespace engine::tarn {
 
-using engine::tarn::Card;
-using engine::tarn::CardCollection;
+
+
 
 namespace {
 
@@ -41,7 +41,7 @@ std::optional<Card> parseCard(const std::string& word) {
         if (word.size() <= suitLength) continue;
         auto rank = rankOrder(word.substr(0, word.size() - suitLength));
         auto suit = suitValue(word.substr(word.size() - suitLength));
-        if (rank && suit) return engine::tarn::card(*rank, *suit);
+        if (rank && suit) return card(*rank, *suit);
     }
     return std::nullopt;
 }
@@ -83,4 +83,4 @@ ParsedCards parseCards(const std::vector<std::string>& words) {
     return parseCards(joined);
 }
 
-}  // namespace thirteen::cli
+}  // namespace engine::tarn

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "DealFixture.h"
+
+namespace engine::tarn {
+namespace {
+
+using testing::cards;
+using testing::deal;
+using testing::pass;
+using testing::play;
+
+TEST(PersistenceTest, FreshDealKeys) {
+    State state = StateBuilder(PointMode::Casino).build();
+    KeyValueMap map = state.save();
+    EXPECT_EQ(map.size(), 33u);
+    EXPECT_EQ(map["last_player_index"], "4294967295");
+    EXPECT_EQ(map["winning_player_index"], "4294967295");
+    EXPECT_EQ(map["beaten_player_index"], "4294967295");
+    EXPECT_EQ(map["accumulated_points"], "0.000000");
+    EXPECT_EQ(map["last_collection"], "0");
+    EXPECT_EQ(map["required_collection"], "1");
+    EXPECT_EQ(map["point_mode"], "1");
+    for (unsigned seat = 0; seat < 4; ++seat) {
+        const std::string prefix = "player_" + std::to_string(seat) + "_";
+        for (const char* name : {"passed", "passed_bomb", "should_compensate", "ranking", "points", "collection"}) {
+            EXPECT_EQ(map.count(prefix + name), 1u) << prefix + name;
+        }
+        EXPECT_EQ(map[prefix + "passed"], "0");
+        EXPECT_EQ(map[prefix + "ranking"], "0");
+    }
+}
+
+TEST(PersistenceTest, SaveAndLoadReproduceTheDeal) {
+    State state = deal({"3s 2h 9c", "6s 6c 6d 6h 4d", "Ks Kd", "Kc Qd 8h"}, 0);
+    play(state, "2h");
+    play(state, "6s 6c 6d 6h");
+    pass(state);
+    State loaded;
+    ASSERT_TRUE(loaded.load(state.save()));
+    EXPECT_EQ(loaded.save(), state.save());
+    EXPECT_EQ(loaded.isBombRound(), state.isBombRound());
+    EXPECT_EQ(loaded, state);
+}
+
+TEST(PersistenceTest, PointsAndModesRoundTrip) {
+    State state = deal({"3s", "4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2s 3c", "4h 5h", "6h 7h"}, 0);
+    play(state, "3s");
+    KeyValueMap map = state.save();
+    EXPECT_EQ(map["player_1_points"], "-4.500000");
+    State loaded;
+    ASSERT_TRUE(loaded.load(map));
+    EXPECT_EQ(loaded.getPoints(1), -4.5f);
+    EXPECT_EQ(loaded.getPointMode(), PointMode::Casino);
+    EXPECT_EQ(loaded.getRanking(1), PlayerRanking::Frozen);
+}
+
+TEST(PersistenceTest, LoadedCasinoDealSettlesWithChips) {
+    State state = deal({"3s", "4s", "5s", "9h"}, 0, PointMode::Score);
+    KeyValueMap map = state.save();
+    map["point_mode"] = "1";
+    State loaded;
+    ASSERT_TRUE(loaded.load(map));
+    play(loaded, "3s");
+    EXPECT_EQ(loaded.getPoints(0), 2.f);
+}
+
+TEST(PersistenceTest, MissingKeyStopsTheLoadWhereItIs) {
+    State state = deal({"3s 9c", "4s", "5s", "9h"}, 0);
+    play(state, "3s");
+    KeyValueMap map = state.save();
+    map.erase("player_0_collection");
+    State loaded;
+    EXPECT_FALSE(loaded.load(map));
+    // The state fields and seats 3, 2 and 1 were read before the failure.
+    EXPECT_EQ(loaded.getLastPlayerIndex(), 0u);
+    EXPECT_EQ(loaded.getCollection(1), cards("4s"));
+    EXPECT_TRUE(loaded.getCollection(0).empty());
+}
+
+TEST(PersistenceTest, ImpossibleDealsAreRefused) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* why;
+    } cases[] = {
+        {"next_player_index", "7", "no such seat"},
+        {"winning_player_index", "4", "no such seat"},
+        {"point_mode", "5", "no such mode"},
+        {"player_1_collection", "16", "card 4♠ in two hands"},
+        {"player_2_collection", "4503599627370495", "a hand of 52 cards"},
+        {"winning_collection", "4503599627370495", "a table of 52 cards"},
+    };
+    State state = deal({"3s 9c", "4s", "5s", "9h"}, 0);
+    state.setCollection(0, cards("3s 4s"));
+    state.setCollection(1, cards("5c"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        KeyValueMap map = state.save();
+        map[c.key] = c.value;
+        State loaded;
+        EXPECT_FALSE(loaded.load(map));
+    }
+    // Garbled numbers read as zero: the load goes on.
+    KeyValueMap map = state.save();
+    map["accumulated_points"] = "lots";
+    State loaded;
+    EXPECT_TRUE(loaded.load(map));
+    EXPECT_EQ(loaded.getAccumulatedPoints(), 0.f);
+}
+
+}  // namespace
+}  // namespace engine::tarn

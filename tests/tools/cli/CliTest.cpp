@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "tools/cli/Commands.h"
+
+namespace thirteen::cli {
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result run(std::vector<std::string> words) {
+    std::ostringstream out, err;
+    Io io{out, err};
+    int status = thirteen::cli::run(words, io);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliTest, Answers) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* out;
+    } cases[] = {
+        {{"kind", "3s", "4s", "5s"}, "sequence\n"},
+        {{"kind", "3♠ 4♠ 5♠"}, "sequence\n"},
+        {{"kind", "3s,3c"}, "pair\n"},
+        {{"kind", "Th Tc TD ts"}, "four\n"},
+        {{"kind", "5s 5d"}, "none\n"},
+        {{"kind", "3s 3d 4c 4h 5s 5c"}, "three-pairs\n"},
+        {{"kind", "2S 2c 2h"}, "triple\n"},
+        {{"kind", "Ah"}, "single\n"},
+        {{"beats", "5s 5c", "7s 7c"}, "yes\n"},
+        {{"beats", "9c", "10s"}, "no\n"},
+        {{"beats", "2♦", "3s 3c 3d 3h"}, "yes\n"},
+        {{"moves", "2s 10c 10d Kc", "--table", "9c"}, "PASS\n2♠\nK♣\n10♣\n"},
+        {{"moves", "5s 5c"}, "5♠ 5♣\n"},
+        {{"moves", "5s", "5c", "--complete"}, "5♠\n5♣\n5♠ 5♣\n"},
+        {{"moves", "8d 8h 9s 9c 2d 2h", "--table=5s 5c"}, "PASS\n9♠ 9♣\n2♦ 2♥\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words[0] + " " + c.words[1]);
+        Result r = run(c.words);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST(CliTest, BadInputIsRefusedWithOneLine) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* message;
+        const char* why;
+    } cases[] = {
+        {{"kind", "Xs"}, "unknown card 'Xs'", "no such rank"},
+        {{"kind", "3x"}, "unknown card '3x'", "no such suit"},
+        {{"kind", "3s 3s"}, "duplicate card '3s'", "a card twice"},
+        {{"beats", "5s"}, "beats needs TABLE and PLAY", "one group only"},
+        {{"beats", "5s", "5s"}, "duplicate card '5♠'", "the same card on both sides"},
+        {{"moves", "5s", "--table", "5s"}, "duplicate card '5♠'", "a card in hand and on the table"},
+        {{"moves", "5s", "--bogus"}, "unknown option --bogus", "not an option"},
+        {{"moves", "5s", "--table"}, "option --table needs a value", "missing value"},
+        {{"moves", "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2s 3c"}, "HAND has more than 13 cards", "too many"},
+        {{"deal", "--seed", "x"}, "bad value 'x' for --seed", "not a number"},
+        {{"deal", "--seed", "-3"}, "bad value '-3' for --seed", "negative"},
+        {{"deal", "--mode", "poker"}, "bad value 'poker' for --mode", "no such mode"},
+        {{"playout", "extra"}, "unexpected word 'extra'", "stray word"},
+        {{"dance"}, "unknown command 'dance'", "no such command"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Result r = run(c.words);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(CliTest, HelpEverywhere) {
+    for (const char* command : {"kind", "beats", "moves", "deal", "playout"}) {
+        SCOPED_TRACE(command);
+        Result r = run({command, "--help"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find(std::string("usage: thirteen-cli ") + command), std::string::npos);
+    }
+    EXPECT_EQ(run({"--help"}).status, 0);
+    EXPECT_EQ(run({}).status, 2);
+}
+
+TEST(CliTest, SeededDealsRepeat) {
+    Result a = run({"deal", "--seed", "11"});
+    Result b = run({"deal", "--seed", "11", "--mode", "score"});
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out.find("leads: seat "), std::string::npos);
+    EXPECT_NE(a.out, run({"deal", "--seed", "12"}).out);
+}
+
+TEST(CliTest, PlayoutJson) {
+    Result r = run({"playout", "--seed", "5", "--mode", "score", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["mode"], "score");
+    ASSERT_EQ(json["hands"].size(), 4u);
+    EXPECT_EQ(json["rankings"].size(), 4u);
+    EXPECT_EQ(json["points"].size(), 4u);
+    const unsigned first = json["first"];
+    EXPECT_EQ(json["moves"][0]["seat"], first);
+    EXPECT_EQ(json["events"][0]["id"], 3);
+    EXPECT_EQ(json["events"].back()["id"], 7);
+    // Every card dealt is played exactly once or is left in a hand at the end.
+    std::set<std::string> played;
+    for (const auto& move : json["moves"]) {
+        for (const auto& card : move["cards"]) EXPECT_TRUE(played.insert(card.get<std::string>()).second);
+    }
+    EXPECT_LE(played.size(), 52u);
+    EXPECT_EQ(r.out, run({"playout", "--seed", "5", "--mode", "score", "--json"}).out);
+}
+
+}  // namespace
+}  // namespace thirteen::cli
