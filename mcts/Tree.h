@@ -1,0 +1,113 @@
+#pragma once
+// One Monte Carlo tree search from one root. Each iteration
+//   selects:     descends from the root through fully expanded nodes by the
+//                tree policy;
+//   expands:     adds the child of the next untried move (unless terminal);
+//   simulates:   plays uniformly random moves from that child to the end;
+//   backs up:    credits the final state along the path to the root.
+// Iterations run in batches of 30 and the wall clock is read once per batch,
+// so the time budget is tested every 30 iterations and the number of
+// iterations is always a whole number of batches (a cap of 50000 runs 50010).
+// The move returned is the root child chosen by the final selection.
+//
+// The root must have a legal move; a terminal root (or a cap of zero
+// iterations) leaves no child to choose, which computeAction reports as an
+// error rather than returning an arbitrary move.
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include "mcts/Node.h"
+#include "mcts/backpropagation/BackpropagationStrategy.h"
+#include "mcts/selection/SelectionStrategy.h"
+
+namespace mcts {
+
+template <class N, selection::SelectionStrategy<N> Selection,
+          backpropagation::BackpropagationStrategy<N> Backpropagation,
+          selection::SelectionStrategy<N> FinalSelection, class Clock = std::chrono::steady_clock>
+struct Tree {
+    using StateType = typename N::StateType;
+    using ActionType = typename N::ActionType;
+    static constexpr std::uint64_t kBatchSize = 30;
+
+    std::uint32_t maxIterations = 0;  // iterations wanted, rounded up to whole batches
+    std::int64_t timeLimit = 0;       // wall-clock budget in milliseconds
+    Selection selection;              // the tree policy
+    Backpropagation backpropagation;  // credits each play-out
+    FinalSelection finalSelection;    // picks the move at the root
+
+    ActionType computeAction(N root) const {
+        search(root);
+        return chooseAction(root);
+    }
+
+    // The final selection's move at a searched root.
+    ActionType chooseAction(N& root) const {
+        const N* chosen = finalSelection.select(root);
+        if (chosen == nullptr) {
+            throw std::logic_error("mcts::Tree::computeAction: the root has no child to choose");
+        }
+        return chosen->getAction();
+    }
+
+    // Grows root within the budgets; returns the number of iterations run.
+    std::uint64_t search(N& root) const {
+        const auto start = Clock::now();
+        std::uint64_t iterations = 0;
+        if (maxIterations == 0) {
+            return iterations;
+        }
+        do {
+            for (std::uint64_t i = 0; i < kBatchSize; ++i) {
+                fourSteps(root);
+            }
+            iterations += kBatchSize;
+            const auto elapsed =
+                std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+            if (isOverBudget(elapsed.count())) {
+                break;
+            }
+        } while (iterations < maxIterations);
+        return iterations;
+    }
+
+    void fourSteps(N& root) const {
+        N* node = &select(root);
+        if (!node->isTerminal()) {
+            node = &node->expand();
+        }
+        const StateType result = simulate(*node);
+        backpropagation.update(*node, result);
+    }
+
+    // The first node on the tree policy's path that is terminal or still has
+    // untried moves.
+    N& select(N& root) const {
+        N* node = &root;
+        while (node->isExpanded() && !node->isTerminal()) {
+            node = selection.select(*node);
+        }
+        return *node;
+    }
+
+    StateType simulate(const N& node) const {
+        StateType state = node.getState();
+        while (!state.isTerminal()) {
+            state.applyRandomAction();
+        }
+        return state;
+    }
+
+private:
+    bool isOverBudget(std::int64_t elapsedMicroseconds) const {
+        // A limit too large to express in microseconds never runs out.
+        if (timeLimit > std::numeric_limits<std::int64_t>::max() / 1000) {
+            return false;
+        }
+        return elapsedMicroseconds > timeLimit * 1000;
+    }
+};
+
+}  // namespace mcts
