@@ -1,6 +1,7 @@
 #pragma once
 // A vector of at most N elements stored in place: a count and N slots.
-#include <array>
+#include <memory>
+#include <type_traits>
 #include <cassert>
 #include <cstdint>
 #include <stdexcept>
@@ -9,10 +10,16 @@ namespace engine {
 
 namespace detail {
 
+// Slots are raw until pushed: a vector made on the stack in a hot loop
+// costs one store, not N constructions.
 template <class T, std::uint32_t N>
 struct static_vector_storage {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    constexpr static_vector_storage() {}
     std::uint32_t count = 0;
-    std::array<T, N> slots{};
+    union {
+        T slots[N];
+    };
 };
 
 }  // namespace detail
@@ -28,7 +35,8 @@ public:
 
     constexpr void push_back(const T& value) {
         assert(storage_.count < N);
-        storage_.slots[storage_.count++] = value;
+        std::construct_at(&storage_.slots[storage_.count], value);
+        ++storage_.count;
     }
     constexpr void clear() { storage_.count = 0; }
 
@@ -45,10 +53,10 @@ public:
     constexpr const T& front() const { return storage_.slots[0]; }
     constexpr const T& back() const { return storage_.slots[storage_.count - 1]; }
 
-    constexpr T* begin() { return storage_.slots.data(); }
-    constexpr T* end() { return storage_.slots.data() + storage_.count; }
-    constexpr const T* begin() const { return storage_.slots.data(); }
-    constexpr const T* end() const { return storage_.slots.data() + storage_.count; }
+    constexpr T* begin() { return storage_.slots; }
+    constexpr T* end() { return storage_.slots + storage_.count; }
+    constexpr const T* begin() const { return storage_.slots; }
+    constexpr const T* end() const { return storage_.slots + storage_.count; }
 
 private:
     detail::static_vector_storage<T, N> storage_;

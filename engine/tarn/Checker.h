@@ -44,11 +44,15 @@ public:
     }
     static constexpr bool isOnly2AndFoaks(CardCollection c) {
         if (c.empty()) return false;
-        unsigned special = c.twoCount();
-        for (unsigned r = 0; r < kTwoRank; ++r) {
-            if (c.suitsOfRank(r) == 0xF) special += 4;
-        }
-        return special == c.size();
+        return c.twoCount() + 4 * completeRanksBelowTwos(c) == c.size();
+    }
+    // One bit (the ♠ bit) for every rank the collection holds all four cards of.
+    static constexpr std::uint64_t completeRanks(CardCollection c) {
+        const std::uint64_t m = c.mask;
+        return m & (m >> 1) & (m >> 2) & (m >> 3) & kEveryFourth;
+    }
+    static constexpr unsigned completeRanksBelowTwos(CardCollection c) {
+        return core::bits::count(completeRanks(c) & ~CardCollection::kTwosMask);
     }
 
     // True when b may be played on a.

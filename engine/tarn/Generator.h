@@ -27,8 +27,7 @@ public:
     static const SequencePredicate& getDefaultDoubleSequencePredicate();
 
     explicit Generator(CardCollection hand) : Generator(hand, CardCollection{}) {}
-    Generator(CardCollection hand, CardCollection target)
-        : hand_(hand), target_(target), cards_(getCards<13>(hand)), targetCards_(getCards<13>(target)) {}
+    Generator(CardCollection hand, CardCollection target) : hand_(hand), target_(target) {}
 
     template <class F>
     void findLegalMoves(F&& deliver, find_optimized_tag tag) const {
@@ -89,13 +88,12 @@ public:
 
     template <class F>
     void findSinglesPairsTriplesFoaks(F&& deliver, find_optimized_tag) const {
-        for (unsigned rank = 0; rank <= kTwoRank; ++rank) {
-            const auto& list = order::kSinglesPairsTriplesFoaks[hand_.suitsOfRank(rank)];
-            for (unsigned i = 0; i < list.count; ++i) {
-                unsigned subset = list.subsets[i];
-                if (rank != kTwoRank && order::isMixedPair(subset)) continue;
-                deliver(ofRank(rank, subset));
-            }
+        for (std::uint64_t ranks = presentRanks(hand_); ranks != 0; ranks = core::bits::clearLowest(ranks)) {
+            const unsigned rank = core::bits::lowestBit(ranks) / 4;
+            const auto& table = rank == kTwoRank ? order::kSinglesPairsTriplesFoaks
+                                                 : order::kSinglesPairsTriplesFoaksBelowTwos;
+            const auto& list = table[hand_.suitsOfRank(rank)];
+            for (unsigned i = 0; i < list.count; ++i) deliver(ofRank(rank, list.subsets[i]));
         }
     }
 
@@ -103,30 +101,31 @@ public:
     // one suit below the previous head of the same rank is skipped.
     template <class F, class Predicate>
     void findSequences(F&& deliver, find_optimized_tag, const Predicate& accept) const {
-        const unsigned n = cards_.size();
+        const unsigned n = hand_.size();
         if (n < 3) return;
+        const CardList cards = getCards<13>(hand_);
         unsigned previous = n;
         for (unsigned k = n; k-- > 2;) {
-            if (cards_[k].isTwo()) continue;
-            if (previous < n && cards_[previous].id == cards_[k].id + 1) continue;
-            deliverChainsFrom(k, deliver, accept);
+            if (cards[k].isTwo()) continue;
+            if (previous < n && cards[previous].id == cards[k].id + 1) continue;
+            deliverChainsFrom(cards, k, deliver, accept);
             previous = k;
         }
     }
 
     template <class F, class Predicate>
     void findDoubleSequences(F&& deliver, find_optimized_tag, const Predicate& accept) const {
-        const unsigned n = cards_.size();
-        for (unsigned k = n; k-- > 5;) {
-            if (!cards_[k].isTwo()) deliverPairChainsFrom(k, deliver, accept);
+        const CardList cards = getCards<13>(hand_);
+        for (unsigned k = cards.size(); k-- > 5;) {
+            if (!cards[k].isTwo()) deliverPairChainsFrom(cards, k, deliver, accept);
         }
     }
 
     template <class F>
     void findBetterSingles(F&& deliver, find_optimized_tag) const {
-        const Card t = targetCards_[0];
-        for (unsigned j = cards_.size(); j-- > 0;) {
-            const Card c = cards_[j];
+        const Card t = target_.lowest();
+        for (std::uint64_t m = hand_.mask; m != 0; m ^= core::bits::bit(core::bits::highestBit(m))) {
+            const Card c{core::bits::highestBit(m)};
             if (c.rank() < t.rank()) break;
             if (c.isTwo()) {
                 if (c.id > t.id) deliver(CardCollection::of(c));
@@ -139,7 +138,7 @@ public:
 
     template <class F>
     void findBetterPairs(F&& deliver, find_optimized_tag) const {
-        const Card t = targetCards_[0];
+        const Card t = target_.lowest();
         if (t.isTwo()) {
             CardCollection twos = hand_ & CardCollection{CardCollection::kTwosMask};
             if (twos.size() == 2 && twos.mask > target_.mask) deliver(twos);
@@ -158,7 +157,7 @@ public:
 
     template <class F>
     void findBetterTriples(F&& deliver, find_optimized_tag) const {
-        const Card t = targetCards_[0];
+        const Card t = target_.lowest();
         if (t.isTwo()) return;
         auto deliverIfBeating = [this, &deliver](CardCollection c) {
             if (Checker::isGreaterThan(c, target_)) deliver(c);
@@ -176,7 +175,7 @@ public:
 
     template <class F>
     void findBetterFoaks(F&& deliver, find_optimized_tag) const {
-        const Card t = targetCards_[0];
+        const Card t = target_.lowest();
         if (t.isTwo()) return;
         for (unsigned rank = t.rank().value + 1; rank <= kTwoRank; ++rank) {
             if (hand_.suitsOfRank(rank) == 0xF) deliver(CardCollection::rankGroup(rank));
@@ -185,18 +184,19 @@ public:
 
     template <class F>
     void findBetterSequences(F&& deliver, find_optimized_tag) const {
-        const unsigned length = targetCards_.size();
-        const Card t = targetCards_.back();
-        const unsigned n = cards_.size();
+        const unsigned length = target_.size();
+        const Card t = target_.highest();
+        const unsigned n = hand_.size();
         if (n < length) return;
+        const CardList cards = getCards<13>(hand_);
         for (unsigned k = n; k-- > length - 1;) {
-            const Card head = cards_[k];
+            const Card head = cards[k];
             if (!(t.rank() < head.rank())) break;
             if (head.isTwo() || !head.isSameSuit(t)) continue;
             CardCollection chain = CardCollection::of(head);
             Card bottom = head;
             for (unsigned j = k; j-- > 0;) {
-                const Card c = cards_[j];
+                const Card c = cards[j];
                 unsigned gap = bottom.rank().value - c.rank().value;
                 if (gap > 1) break;
                 if (gap == 1 && c.isSameSuit(t)) {
@@ -213,12 +213,13 @@ public:
 
     template <class F>
     void findBetter3DoiThong(F&& deliver, find_optimized_tag) const {
-        const Card t = targetCards_.back();
-        const unsigned size = targetCards_.size();
-        for (unsigned k = cards_.size(); k-- > 5;) {
-            if (cards_[k].id < t.id) break;
-            if (cards_[k].isTwo()) continue;
-            deliverPairChainsFrom(k, deliver, [size](unsigned n) { return n == size; });
+        const Card t = target_.highest();
+        const unsigned size = target_.size();
+        const CardList cards = getCards<13>(hand_);
+        for (unsigned k = cards.size(); k-- > 5;) {
+            if (cards[k].id < t.id) break;
+            if (cards[k].isTwo()) continue;
+            deliverPairChainsFrom(cards, k, deliver, [size](unsigned n) { return n == size; });
         }
     }
 
@@ -226,7 +227,7 @@ public:
 
     template <class F>
     void findSingles(F&& deliver, find_all_tag) const {
-        for (Card c : cards_) deliver(CardCollection::of(c));
+        for (Card c : getCards<13>(hand_)) deliver(CardCollection::of(c));
     }
 
     template <class F>
@@ -264,8 +265,9 @@ public:
     // Every same-suit chain going down one rank at a time from every card.
     template <class F, class Predicate>
     void findSequences(F&& deliver, find_all_tag, const Predicate& accept) const {
-        for (unsigned k = cards_.size(); k-- > 0;) {
-            Card head = cards_[k];
+        const CardList cards = getCards<13>(hand_);
+        for (unsigned k = cards.size(); k-- > 0;) {
+            Card head = cards[k];
             if (head.isTwo()) continue;
             CardCollection chain = CardCollection::of(head);
             for (unsigned id = head.id; id >= 4 && hand_.contains(Card{id - 4}); id -= 4) {
@@ -277,8 +279,9 @@ public:
 
     template <class F, class Predicate>
     void findDoubleSequences(F&& deliver, find_all_tag, const Predicate& accept) const {
-        for (unsigned k = cards_.size(); k-- > 0;) {
-            if (!cards_[k].isTwo()) extendPairChain(CardCollection::of(cards_[k]), cards_[k], deliver, accept);
+        const CardList cards = getCards<13>(hand_);
+        for (unsigned k = cards.size(); k-- > 0;) {
+            if (!cards[k].isTwo()) extendPairChain(CardCollection::of(cards[k]), cards[k], deliver, accept);
         }
     }
 
@@ -287,8 +290,9 @@ public:
     // Every complete four of a kind of the ranks 3 to A.
     template <class F>
     void findFoaks(F&& deliver, find_tag) const {
-        for (unsigned rank = 0; rank < kTwoRank; ++rank) {
-            if (hand_.suitsOfRank(rank) == 0xF) deliver(CardCollection::rankGroup(rank));
+        for (std::uint64_t ranks = Checker::completeRanks(hand_) & ~CardCollection::kTwosMask; ranks != 0;
+             ranks = core::bits::clearLowest(ranks)) {
+            deliver(CardCollection::rankGroup(core::bits::lowestBit(ranks) / 4));
         }
     }
 
@@ -311,16 +315,22 @@ private:
         return Kind::None;
     }
 
+    // One bit (the ♠ bit) for every rank the collection has a card of.
+    static constexpr std::uint64_t presentRanks(CardCollection c) {
+        const std::uint64_t m = c.mask;
+        return (m | (m >> 1) | (m >> 2) | (m >> 3)) & 0x1111111111111ull;
+    }
+
     static constexpr CardCollection ofRank(unsigned rank, unsigned subset) {
         return CardCollection{std::uint64_t{subset} << (4 * rank)};
     }
 
     template <class F, class Predicate>
-    void deliverChainsFrom(unsigned k, F& deliver, const Predicate& accept) const {
-        Card bottom = cards_[k];
+    static void deliverChainsFrom(const CardList& cards, unsigned k, F& deliver, const Predicate& accept) {
+        Card bottom = cards[k];
         CardCollection chain = CardCollection::of(bottom);
         for (unsigned j = k; j-- > 0;) {
-            const Card c = cards_[j];
+            const Card c = cards[j];
             unsigned gap = bottom.rank().value - c.rank().value;
             if (gap == 1 && c.isSameSuit(bottom)) {
                 chain.insert(c);
@@ -336,11 +346,11 @@ private:
     // ends), an even chain takes a card one rank lower, passing over cards of
     // its bottom's rank.
     template <class F, class Predicate>
-    void deliverPairChainsFrom(unsigned k, F& deliver, const Predicate& accept) const {
-        Card bottom = cards_[k];
+    static void deliverPairChainsFrom(const CardList& cards, unsigned k, F& deliver, const Predicate& accept) {
+        Card bottom = cards[k];
         CardCollection chain = CardCollection::of(bottom);
         for (unsigned j = k; j-- > 0;) {
-            const Card c = cards_[j];
+            const Card c = cards[j];
             if (chain.size() % 2 == 1) {
                 if (!c.isSameRank(bottom)) return;
                 chain.insert(c);
@@ -375,8 +385,6 @@ private:
 
     CardCollection hand_;
     CardCollection target_;
-    CardList cards_;
-    CardList targetCards_;
 };
 
 }  // namespace engine::tarn

@@ -8,12 +8,6 @@
 
 namespace engine::tarn {
 
-unsigned State::countFinishedPlayers() const {
-    unsigned count = 0;
-    for (const auto& player : players_) count += player.isFinished();
-    return count;
-}
-
 void State::checkBombRound() const {
     if (!bombRound_) bombRound_ = Checker::isTwos(winning_) || Checker::isBomb(winning_);
 }
@@ -84,6 +78,11 @@ void State::play(unsigned seat, const Action& action, core::EventList* events) {
     lastPlayer_ = seat;
     lastAction_ = action;
     for (auto& player : players_) player.resetPassBomb();
+    // Only a seat that played out can have ended the deal.
+    if (!players_[seat].isOutOfCards()) {
+        nextTurn<P, WithEvents>(events);
+        return;
+    }
     checkFinished<P, WithEvents>(seat, events);
     if (countFinishedPlayers() < kPlayerCount) nextTurn<P, WithEvents>(events);
 }
@@ -133,17 +132,31 @@ void State::newRound(core::EventList* events) {
     }
 }
 
-// Reservoir sampling: the k-th move replaces the choice with chance 1/k, so
-// every move is equally likely and nothing is collected.
+// Every optimised-mode move is equally likely. The moves are gathered on the
+// stack and one is drawn, so a play-out spends one draw per move (none when
+// only one move exists); a seat has never been seen to hold more than a few
+// dozen moves, and the rare longer list is walked a second time instead.
 void State::playRandomMove(unsigned seat) {
     if (seat >= kPlayerCount) return;
-    auto& generator = core::random::threadGenerator();
-    Action chosen = Action::createPassAction();
-    std::uint32_t seen = 0;
+    StaticVector<Action, 64> moves;
+    std::uint32_t count = 0;
     findMoves<find_optimized_tag>(seat, [&](const Action& action) {
-        ++seen;
-        if (seen == 1 || core::random::uniform(generator, 1, seen) == 1) chosen = action;
+        if (count++ < moves.capacity()) moves.push_back(action);
     });
+    Action chosen = Action::createPassAction();
+    if (count == 1) {
+        chosen = moves[0];
+    } else if (count > 1) {
+        const std::uint32_t pick = core::random::uniform(core::random::threadGenerator(), 0, count - 1);
+        if (pick < moves.size()) {
+            chosen = moves[pick];
+        } else {
+            std::uint32_t index = 0;
+            findMoves<find_optimized_tag>(seat, [&](const Action& action) {
+                if (index++ == pick) chosen = action;
+            });
+        }
+    }
     apply<false>(seat, chosen, nullptr);
 }
 

@@ -33,7 +33,11 @@ public:
     bool isNewRound() const { return winningPlayer_ == kNoPlayer; }
     bool isOver() const { return countFinishedPlayers() == kPlayerCount; }
     bool isTerminal() const { return isOver(); }
-    unsigned countFinishedPlayers() const;
+    unsigned countFinishedPlayers() const {
+        unsigned count = 0;
+        for (const auto& player : players_) count += player.isFinished();
+        return count;
+    }
     bool isBombRound() const;
     unsigned getNextPlayerIndex() const { return nextPlayer_; }
     void setNextPlayerIndex(unsigned index) { nextPlayer_ = index; }

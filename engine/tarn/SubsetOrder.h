@@ -1,8 +1,8 @@
 #pragma once
 // The fixed order in which the pruned generator offers the cards of one rank,
 // by the rank's 4-bit group of suits (♠ 1, ♣ 2, ♦ 4, ♥ 8). Each entry lists
-// subsets of the group; mixed-colour pairs in it are offered only among the
-// twos, where they are pairs.
+// subsets of the group. The full order holds for the twos, where any two
+// cards are a pair; below them the mixed-colour pairs drop out.
 #include <array>
 #include <cstdint>
 
@@ -30,6 +30,26 @@ inline constexpr std::array<SubsetList, 16> kSinglesPairsTriplesFoaks{{
     {7, {1, 4, 8, 12, 5, 9, 13}},
     {7, {8, 4, 2, 12, 6, 10, 14}},
     {15, {1, 2, 4, 8, 3, 12, 5, 9, 6, 10, 7, 11, 13, 14, 15}},
+}};
+
+// The same below the twos, where mixed-colour pairs are no pairs.
+inline constexpr std::array<SubsetList, 16> kSinglesPairsTriplesFoaksBelowTwos{{
+    {0, {}},
+    {1, {1}},
+    {1, {2}},
+    {3, {1, 2, 3}},
+    {1, {4}},
+    {2, {1, 4}},
+    {2, {2, 4}},
+    {5, {1, 2, 4, 3, 7}},
+    {1, {8}},
+    {2, {1, 8}},
+    {2, {2, 8}},
+    {5, {1, 2, 8, 3, 11}},
+    {3, {4, 8, 12}},
+    {5, {1, 4, 8, 12, 13}},
+    {5, {8, 4, 2, 12, 14}},
+    {11, {1, 2, 4, 8, 3, 12, 7, 11, 13, 14, 15}},
 }};
 
 // Pairs offered against a pair, in order, by the group of the answering rank.
