@@ -18,22 +18,6 @@ TEST(ControllerManagerTest, SeatsOutsideTheTableAreOutOfRange) {
     EXPECT_THROW(manager.resetPlayer(7, nullptr), std::out_of_range);
 }
 
-TEST(ControllerManagerTest, ControllerSlotOwnsAndReplaces) {
-    struct Counting : ControllerProtocol {
-        explicit Counting(int& destroyed) : destroyed_(destroyed) {}
-        ~Counting() override { ++destroyed_; }
-        int& destroyed_;
-    };
-    int destroyed = 0;
-    auto& manager = ControllerManager::getInstance();
-    manager.setController(std::make_unique<Counting>(destroyed));
-    manager.setController(std::make_unique<Counting>(destroyed));
-    EXPECT_EQ(destroyed, 1);
-    manager.resetController();
-    EXPECT_EQ(destroyed, 2);
-    EXPECT_FALSE(manager.getController());
-}
-
 TEST(ControllerManagerTest, ListenerListsRegisterAndUnregister) {
     using Listener = StateListener<4, int>;
     auto& dispatcher = *ControllerManager::getInstance().getEventDispatcher();

@@ -1,0 +1,190 @@
+#include "engine/tarn/TarnController.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/tarn/StateEvents.h"
+#include "engine/tarn/ai/Ai.h"
+#include "engine/tarn/command/AssignCollection.h"
+#include "engine/tarn/command/ContinueGame.h"
+#include "engine/tarn/command/LoadGame.h"
+#include "engine/tarn/command/NewGame.h"
+#include "engine/tarn/command/Pass.h"
+#include "engine/tarn/command/Play.h"
+
+namespace engine::tarn {
+
+TarnController::TarnController(PointMode mode)
+    : stateTree_(core::StateTree<State>::create()),
+      aiPack_(std::make_unique<core::GenericAiPack<State>>()),
+      listenerList_(std::make_unique<core::StateListenerList>()),
+      pointMode_(mode) {
+    // Highest priority: the totals are up to date before anyone shows them.
+    listenerList_->addListener<GameOverListener>(
+        [this]() {
+            const State* state = getCurrentState();
+            if (pointMode_ != PointMode::Score || state == nullptr) return;
+            for (unsigned seat = kPlayerCount; seat-- > 0;) totalPoints_[seat] += state->getPoints(seat);
+        },
+        INT_MAX);
+}
+
+TarnController::~TarnController() {
+    aiPack_->cancelAll();
+    if (waitingScheduled_) {
+        if (auto& scheduler = core::ControllerManager::getInstance().getScheduler()) scheduler->unschedule(kWaitingTimer);
+    }
+    listenerList_.reset();
+    aiPack_.reset();
+    stateTree_.reset();
+}
+
+core::EventDispatcher& TarnController::dispatcher() const {
+    return *core::ControllerManager::getInstance().getEventDispatcher();
+}
+
+void TarnController::newGame() {
+    totalPoints_ = {};
+    processCommand(command::NewGame(StateBuilder(pointMode_)));
+}
+
+void TarnController::demoGame(const Hands& hands) {
+    totalPoints_ = {};
+    processCommand(command::NewGame(StateBuilder(pointMode_).setCardCollections(hands)));
+}
+
+void TarnController::continueGame() {
+    if (const State* current = getCurrentState()) processCommand(command::ContinueGame(*current));
+}
+
+void TarnController::loadGame(const State& state) { loadGame(state, Totals{}); }
+
+void TarnController::loadGame(const State& state, const Totals& totals) {
+    totalPoints_ = totals;
+    dispatcher().clearEvents();
+    processCommand(command::LoadGame(state));
+}
+
+void TarnController::assignCollections(const Hands& hands) {
+    if (!stateTree_->hasState()) return;
+    command::AssignCollection assign;
+    for (unsigned seat = kPlayerCount; seat-- > 0;) assign.setCollection(seat, hands[seat]);
+    stateTree_->processCommand(assign);
+}
+
+void TarnController::resume() {
+    paused_ = false;
+    nextTurn();
+}
+
+void TarnController::step() {
+    stepping_ = true;
+    nextTurn();
+}
+
+bool TarnController::canStep() const {
+    const State* state = getCurrentState();
+    return !stepping_ && state != nullptr && !state->isOver();
+}
+
+void TarnController::dropQueuedWork() {
+    aiPack_->cancelAll();
+    dispatcher().clearEvents();
+    stepping_ = false;
+}
+
+void TarnController::undo() {
+    if (stateTree_->undo()) dropQueuedWork();
+}
+
+void TarnController::redo() {
+    if (stateTree_->redo()) dropQueuedWork();
+}
+
+// Looking is moving there and back: the history itself knows no other way.
+bool TarnController::canUndo() const {
+    if (!stateTree_->undo()) return false;
+    const bool hasState = stateTree_->hasState();
+    stateTree_->redo();
+    return hasState;
+}
+
+bool TarnController::canRedo() const {
+    if (!stateTree_->redo()) return false;
+    const bool hasState = stateTree_->hasState();
+    stateTree_->undo();
+    return hasState;
+}
+
+void TarnController::refresh() {
+    dispatcher().clearEvents();
+    if (const State* state = getCurrentState()) dispatcher().dispatchEvent(StateSnapshotEvent(*state));
+}
+
+void TarnController::processCommand(const core::StateCommandProtocol<State>& command) {
+    dispatcher().pushEvents(stateTree_->processCommand(command));
+    if (!paused_) nextTurn();
+}
+
+void TarnController::processCommand(const core::detail::StateCommandProtocolBase& command) {
+    if (auto* typed = dynamic_cast<const core::StateCommandProtocol<State>*>(&command)) processCommand(*typed);
+}
+
+bool TarnController::canProcessCommand(const core::detail::StateCommandProtocolBase& command) const {
+    auto* typed = dynamic_cast<const core::StateCommandProtocol<State>*>(&command);
+    return typed != nullptr && typed->canProcess(getCurrentState());
+}
+
+void TarnController::play(CardCollection cards) { processCommand(command::Play(cards)); }
+
+void TarnController::pass() { processCommand(command::Pass()); }
+
+void TarnController::applyAction(const Action& action) {
+    waitingScheduled_ = false;
+    if (action.isPass()) {
+        pass();
+    } else {
+        play(action.getCollection());
+    }
+}
+
+bool TarnController::verify(CardCollection cards) const {
+    const State* state = getCurrentState();
+    if (cards.empty() || state == nullptr) return false;
+    if (state->isNew() && Checker::is3DoiThong(cards)) return true;
+    const CardCollection table = state->getWinningCollection();
+    if (table.empty() && Checker::is3DoiThong(cards)) return false;
+    if (!Checker::isCombination(cards)) return false;
+    if (!table.empty() && !Checker::isGreaterThan(cards, table)) return false;
+    return cards.contains(state->getRequiredCollection());
+}
+
+void TarnController::think(unsigned, std::int64_t first, std::int64_t second) {
+    const State* current = getCurrentState();
+    if (current == nullptr || current->isOver()) return;
+    const std::int64_t budget = std::min(first, second);
+    auto ai = std::make_unique<core::GenericAi<State>>(createAi(Parameter::forDuration(budget)));
+    ai->computeMove(*current);
+    aiPack_->cancelAll();
+    const std::int64_t extraDelay = std::max<std::int64_t>(second - budget, 0);
+    aiPack_->compute(
+        std::move(ai),
+        [this, extraDelay](const Action& action) {
+            core::ControllerManager::getInstance().getScheduler()->scheduleOnce(
+                kWaitingTimer, [this, action](std::int64_t) { applyAction(action); }, extraDelay);
+            stepping_ = false;
+            waitingScheduled_ = true;
+        },
+        0);
+}
+
+void TarnController::nextTurn() {
+    const State* state = getCurrentState();
+    if (state != nullptr && !state->isOver()) dispatcher().pushEvent(state->nextTurnEvent());
+}
+
+void TarnController::tryNextTurn() {
+    if (!paused_) nextTurn();
+}
+
+}  // namespace engine::tarn

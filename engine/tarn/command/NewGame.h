@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/StateCommandProtocol.h"
+#include "engine/tarn/StateBuilder.h"
+
+namespace engine::tarn::command {
+
+// Starts a match's first deal from a builder.
+class NewGame : public core::StateCommandProtocol<State> {
+public:
+    explicit NewGame(const StateBuilder& builder) : builder_(builder) {}
+    State process(const State*, core::EventList& events) const override {
+        State state = builder_.build();
+        events.push_back(state.newGameEvent());
+        return state;
+    }
+    bool canProcess(const State* current) const override { return current == nullptr; }
+
+private:
+    StateBuilder builder_;
+};
+
+}  // namespace engine::tarn::command

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "DealFixture.h"
+#include "engine/core/ControllerManager.h"
+#include "engine/tarn/TarnController.h"
+
+namespace engine::tarn {
+namespace {
+
+using testing::cards;
+using testing::deal;
+
+class ControllerTest : public ::testing::Test {
+protected:
+    TarnController& install(PointMode mode) {
+        manager().setController(std::make_unique<TarnController>(mode));
+        return static_cast<TarnController&>(*manager().getController());
+    }
+    void TearDown() override {
+        manager().resetController();
+        manager().getEventDispatcher()->clearEvents();
+        manager().getScheduler()->process(0);
+    }
+    static core::ControllerManager& manager() { return core::ControllerManager::getInstance(); }
+    static core::EventDispatcher& queue() { return *manager().getEventDispatcher(); }
+    // Takes the queued event ids off the queue.
+    static std::vector<int> queuedIds() {
+        std::vector<int> result;
+        queue().clearEvents([&](const auto& event) {
+            result.push_back(event->getId());
+            return true;
+        });
+        return result;
+    }
+    // Runs frames of 16 ms (with a real millisecond between them, as the
+    // searches run on real threads) until the condition holds.
+    template <class Condition>
+    static bool runUntil(Condition condition) {
+        for (int i = 0; i < 5000; ++i) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            manager().getScheduler()->process(16);
+        }
+        return condition();
+    }
+};
+
+TEST_F(ControllerTest, ControllerSlotOwnsAndReplaces) {
+    install(PointMode::Casino);
+    EXPECT_TRUE(manager().getScheduler()->isScheduled("generic_ai_pack"));
+    install(PointMode::Score);
+    manager().resetController();
+    EXPECT_FALSE(manager().getController());
+    EXPECT_FALSE(manager().getScheduler()->isScheduled("generic_ai_pack"));
+}
+
+TEST_F(ControllerTest, PausedUntilResumed) {
+    TarnController& controller = install(PointMode::Casino);
+    EXPECT_TRUE(controller.isPaused());
+    controller.newGame();
+    EXPECT_EQ(queuedIds(), (std::vector<int>{kNewGameEvent}));
+    controller.resume();
+    EXPECT_EQ(queuedIds(), (std::vector<int>{kTurnToLeadEvent}));
+}
+
+TEST_F(ControllerTest, UndoIsOfferedOnlyOntoAState) {
+    TarnController& controller = install(PointMode::Casino);
+    EXPECT_FALSE(controller.canUndo());
+    controller.loadGame(deal({"5s 9c", "6s Jd", "7d Kh", "8c 9h"}, 0));
+    EXPECT_FALSE(controller.canUndo());
+    EXPECT_FALSE(controller.canRedo());
+    controller.play(cards("5s"));
+    EXPECT_TRUE(controller.canUndo());
+    EXPECT_TRUE(controller.canUndo());
+    EXPECT_EQ(controller.getCurrentState()->getLastPlayerIndex(), 0u);
+    controller.undo();
+    EXPECT_TRUE(controller.canRedo());
+    EXPECT_TRUE(controller.getCurrentState()->isNew());
+    controller.redo();
+    EXPECT_EQ(controller.getCurrentState()->getLastPlayerIndex(), 0u);
+}
+
+TEST_F(ControllerTest, StepQueuesOneTurnAndTheComputedMoveEndsIt) {
+    TarnController& controller = install(PointMode::Casino);
+    controller.loadGame(deal({"5s 9c", "6s Jd", "7d Kh", "8c 9h"}, 2));
+    queue().clearEvents();
+    EXPECT_TRUE(controller.canStep());
+    controller.step();
+    EXPECT_FALSE(controller.canStep());
+    EXPECT_EQ(queuedIds(), (std::vector<int>{kTurnToLeadEvent}));
+    controller.think(2, 500, 5);
+    ASSERT_TRUE(runUntil([&] { return controller.getCurrentState()->getLastPlayerIndex() == 2; }));
+    EXPECT_FALSE(controller.isWaitingScheduled());
+    const auto after = queuedIds();
+    EXPECT_TRUE(std::find(after.begin(), after.end(), kTurnToBeatEvent) == after.end());
+    EXPECT_TRUE(controller.canStep());
+}
+
+TEST_F(ControllerTest, AUserMoveDuringAStepLeavesTheStepOpen) {
+    TarnController& controller = install(PointMode::Casino);
+    controller.loadGame(deal({"5s 9c", "6s Jd", "7d Kh", "8c 9h"}, 0));
+    controller.step();
+    queue().clearEvents();
+    controller.play(cards("5s"));
+    EXPECT_EQ(queuedIds(), (std::vector<int>{kPlayEvent}));
+    EXPECT_TRUE(controller.isStepping());
+    EXPECT_FALSE(controller.canStep());
+    controller.undo();
+    EXPECT_FALSE(controller.isStepping());
+}
+
+TEST_F(ControllerTest, UndoDiscardsARunningComputation) {
+    TarnController& controller = install(PointMode::Casino);
+    controller.loadGame(deal({"5s 9c", "6s Jd", "7d Kh", "8c 9h"}, 0));
+    controller.play(cards("5s"));
+    controller.think(1, 30, 30);
+    controller.undo();
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        manager().getScheduler()->process(16);
+    }
+    EXPECT_TRUE(controller.getCurrentState()->isNew());
+    EXPECT_FALSE(controller.isWaitingScheduled());
+}
+
+TEST_F(ControllerTest, ExtraDelayAfterTheSearch) {
+    struct Case {
+        std::int64_t first;
+        std::int64_t second;
+        int framesBeforeTheMove;  // 16 ms frames after the result is handed over
+    } cases[] = {{100, 5, 0}, {5, 45, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        TarnController& controller = install(PointMode::Casino);
+        controller.loadGame(deal({"5s 9c", "6s Jd", "7d Kh", "8c 9h"}, 0));
+        controller.think(0, c.first, c.second);
+        ASSERT_TRUE(runUntil([&] { return controller.isWaitingScheduled(); }));
+        int frames = 0;
+        while (controller.getCurrentState()->isNew() && frames < 10) {
+            manager().getScheduler()->process(16);
+            if (controller.getCurrentState()->isNew()) ++frames;
+        }
+        EXPECT_EQ(frames, c.framesBeforeTheMove);
+        manager().resetController();
+    }
+}
+
+TEST_F(ControllerTest, ScoreTotalsAddUpOverDeals) {
+    for (PointMode mode : {PointMode::Score, PointMode::Casino}) {
+        TarnController& controller = install(mode);
+        controller.loadGame(deal({"3s", "4s", "5s", "9h"}, 0, mode));
+        auto finishDeal = [&] {
+            while (!controller.getCurrentState()->isOver()) {
+                State probe = *controller.getCurrentState();
+                const unsigned seat = probe.getNextPlayerIndex();
+                const CardCollection hand = probe.getCollection(seat);
+                probe.playRandomMove();
+                controller.applyAction(Action{hand ^ probe.getCollection(seat)});
+            }
+            queue().dispatchEvents();
+        };
+        finishDeal();
+        const std::array<float, 4> first{controller.getCurrentState()->getPoints(0),
+                                         controller.getCurrentState()->getPoints(1),
+                                         controller.getCurrentState()->getPoints(2),
+                                         controller.getCurrentState()->getPoints(3)};
+        controller.continueGame();
+        finishDeal();
+        for (unsigned seat = 0; seat < 4; ++seat) {
+            const float expected =
+                mode == PointMode::Score ? first[seat] + controller.getCurrentState()->getPoints(seat) : 0.f;
+            EXPECT_EQ(controller.getTotalPoints()[seat], expected);
+        }
+        manager().resetController();
+    }
+}
+
+TEST_F(ControllerTest, VerifyingTheUsersPlay) {
+    TarnController& controller = install(PointMode::Casino);
+    State opening = deal({"3s 4c 4h 5s 5c 6d 6h 9h Kd", "3c 7s", "8d 9c", "10c Jd"}, 0);
+    opening.setRequiredCollection(cards("3s"));
+    controller.loadGame(opening);
+    struct Case {
+        const char* cards;
+        bool accepted;
+        const char* why;
+    } atOpening[] = {
+        {"", false, "nothing selected"},
+        {"4c 4h 5s 5c 6d 6h", true, "three pairs open a deal even without 3♠"},
+        {"9h", false, "the opening must hold 3♠"},
+        {"3s", true, "3♠ alone"},
+        {"3s 9h", false, "not a combination"},
+    };
+    for (const auto& c : atOpening) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(controller.verify(cards(c.cards)), c.accepted);
+    }
+    controller.play(cards("3s"));
+    EXPECT_FALSE(controller.verify(cards("3c"))) << "does not beat 3♠";
+    EXPECT_TRUE(controller.verify(cards("7s")));
+    controller.pass();
+    controller.pass();
+    controller.pass();
+    EXPECT_FALSE(controller.verify(cards("4c 4h 5s 5c 6d 6h"))) << "three pairs may not lead later";
+    EXPECT_TRUE(controller.verify(cards("9h")));
+}
+
+}  // namespace
+}  // namespace engine::tarn
