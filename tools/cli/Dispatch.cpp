@@ -11,7 +11,7 @@ namespace {
 
 std::vector<const Command*> allCommands() {
     std::vector<const Command*> all;
-    for (const auto* table : {&rulesCommands(), &dealCommands()}) {
+    for (const auto* table : {&rulesCommands(), &dealCommands(), &matchCommands()}) {
         for (const auto& command : *table) all.push_back(&command);
     }
     return all;

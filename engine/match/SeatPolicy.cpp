@@ -1,0 +1,23 @@
+#include "engine/match/SeatPolicy.h"
+
+namespace engine::match {
+
+std::optional<SeatPolicy> SeatPolicy::parse(const std::string& text) {
+    if (text == "random") return SeatPolicy{Kind::Random, 0};
+    if (text == "greedy") return SeatPolicy{Kind::Greedy, 0};
+    if (text.size() == 6 && text.compare(0, 5, "mcts:") == 0 && text[5] >= '1' && text[5] <= '5') {
+        return SeatPolicy{Kind::Mcts, text[5] - '0'};
+    }
+    return std::nullopt;
+}
+
+std::string SeatPolicy::name() const {
+    switch (kind) {
+        case Kind::Mcts: return "mcts:" + std::to_string(level);
+        case Kind::Random: return "random";
+        case Kind::Greedy: return "greedy";
+    }
+    return "";
+}
+
+}  // namespace engine::match
