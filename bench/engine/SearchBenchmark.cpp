@@ -1,0 +1,80 @@
+// The computer player's search on real deals: iterations per second of one
+// worker from an opening lead and from a mid-deal answer, and whole decisions
+// at each level at the table's usual speed (0.5), with the iterations each
+// search reached against the 50010 cap.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Random.h"
+#include "engine/tarn/StateBuilder.h"
+#include "engine/tarn/ai/Ai.h"
+#include "engine/tarn/ai/Difficulty.h"
+#include "engine/tarn/ai/RandomizedNodeCreator.h"
+#include "mcts/Tree.h"
+#include "mcts/backpropagation/MaximizeRewardDifference.h"
+#include "mcts/selection/SelectMaxChild.h"
+#include "mcts/selection/UpperConfidenceBound.h"
+
+namespace {
+
+using namespace engine::tarn;
+using Node = mcts::Node<State>;
+using Tree = mcts::Tree<Node, mcts::selection::UpperConfidenceBound<Node>,
+                        mcts::backpropagation::MaximizeRewardDifference<Node>, mcts::selection::SelectMaxChild<Node>>;
+
+// A seeded deal after `moves` random moves, at a seat that must answer a play.
+State midDeal(unsigned moves) {
+    engine::core::random::injectSeed(2024);
+    for (;;) {
+        State state = StateBuilder(PointMode::Casino).build();
+        for (unsigned i = 0; i < moves && !state.isTerminal(); ++i) state.playRandomMove();
+        while (!state.isTerminal() && (state.isNewRound() || state.isPassed(state.getNextPlayerIndex()))) {
+            state.playRandomMove();
+        }
+        if (!state.isTerminal()) return state;
+    }
+}
+
+void searchFrom(benchmark::State& bench, const State& state) {
+    const std::uint32_t iterations = static_cast<std::uint32_t>(bench.range(0));
+    std::uint64_t done = 0;
+    std::size_t nodes = 0;
+    for (auto _ : bench) {
+        Tree tree{.maxIterations = iterations, .timeLimit = 1000000};
+        Node root = RandomizedNodeCreator{}.createNode(state);
+        done += tree.search(root);
+        nodes += root.getTotalChildrenCount();
+    }
+    bench.counters["iterations_per_second"] = benchmark::Counter(static_cast<double>(done), benchmark::Counter::kIsRate);
+    bench.counters["nodes_per_tree"] = static_cast<double>(nodes) / bench.iterations();
+    bench.counters["bytes_per_node"] = sizeof(Node);
+}
+
+void BM_SearchOpeningLead(benchmark::State& bench) {
+    engine::core::random::injectSeed(2024);
+    searchFrom(bench, StateBuilder(PointMode::Casino).build());
+}
+void BM_SearchMidDealAnswer(benchmark::State& bench) { searchFrom(bench, midDeal(40)); }
+BENCHMARK(BM_SearchOpeningLead)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchMidDealAnswer)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// A whole decision as a seat makes it: four workers, floor(m^0.35) searches each.
+void BM_Decision(benchmark::State& bench) {
+    const int level = static_cast<int>(bench.range(0));
+    const SeatTiming timing = computeSeatTiming(0.5, level);
+    const Parameter parameter = Parameter::forDuration(timing.thinking);
+    const State state = midDeal(20);
+    double iterations = 0, searches = 0;
+    for (auto _ : bench) {
+        std::vector<mcts::SearchFigures<Action>> figures;
+        benchmark::DoNotOptimize(searchMove(state, parameter, &figures));
+        for (const auto& f : figures) iterations += static_cast<double>(f.iterations);
+        searches += static_cast<double>(figures.size());
+    }
+    bench.counters["budget_ms"] = static_cast<double>(parameter.duration);
+    bench.counters["searches"] = searches / bench.iterations();
+    bench.counters["iterations_per_search"] = iterations / searches;
+    bench.counters["of_cap"] = iterations / searches / 50010.0;
+}
+BENCHMARK(BM_Decision)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
