@@ -11,7 +11,11 @@ namespace {
 
 std::vector<const Command*> allCommands() {
     std::vector<const Command*> all;
-    for (const auto* table : {&rulesCommands(), &dealCommands(), &matchCommands()}) {
+    std::vector<const std::vector<Command>*> tables{&rulesCommands(), &dealCommands(), &matchCommands()};
+#ifdef THIRTEEN_HAS_ASSET_CHECK
+    tables.push_back(&assetsCommands());
+#endif
+    for (const auto* table : tables) {
         for (const auto& command : *table) all.push_back(&command);
     }
     return all;
