@@ -39,7 +39,8 @@ void searchFrom(benchmark::State& bench, const State& state) {
     std::uint64_t done = 0;
     std::size_t nodes = 0;
     for (auto _ : bench) {
-        Tree tree{.maxIterations = iterations, .timeLimit = 1000000};
+        Tree tree{.maxIterations = iterations, .timeLimit = 1000000, .selection = {}, .backpropagation = {},
+                  .finalSelection = {}};
         Node root = RandomizedNodeCreator{}.createNode(state);
         done += tree.search(root);
         nodes += root.getTotalChildrenCount();

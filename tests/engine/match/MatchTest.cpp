@@ -39,7 +39,9 @@ TEST(SeatPolicyTest, Parsing) {
         SCOPED_TRACE(c.text);
         auto policy = SeatPolicy::parse(c.text);
         ASSERT_EQ(policy.has_value(), c.valid);
-        if (policy) EXPECT_EQ(policy->name(), c.name);
+        if (policy) {
+            EXPECT_EQ(policy->name(), c.name);
+        }
     }
 }
 
