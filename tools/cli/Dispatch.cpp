@@ -9,8 +9,10 @@ namespace thirteen::cli {
 
 namespace {
 
+std::vector<const Command*> extraCommands;
+
 std::vector<const Command*> allCommands() {
-    std::vector<const Command*> all;
+    std::vector<const Command*> all = extraCommands;
     std::vector<const std::vector<Command>*> tables{&rulesCommands(), &dealCommands(), &matchCommands()};
 #ifdef THIRTEEN_HAS_ASSET_CHECK
     tables.push_back(&assetsCommands());
@@ -44,7 +46,8 @@ int printHelp(const char* name, Io& io) {
     return kOk;
 }
 
-int run(const std::vector<std::string>& words, Io& io) {
+int run(const std::vector<std::string>& words, Io& io, const std::vector<const Command*>& extra) {
+    extraCommands = extra;
     if (words.empty()) {
         printOverview(io.err);
         return kUsage;

@@ -1,0 +1,22 @@
+#pragma once
+// Chips: the stake table, the chips a computer seat sits down with, and the
+// two ways amounts are written (short "123.4K", full "1.234.567").
+#include <array>
+#include <string>
+
+namespace lanterra {
+
+std::array<long long, 11> getBettingMoneys();
+
+// The stake times a whole number drawn uniformly from [30, 70] with the
+// engine's shared generator.
+long long generateInitialMoney(long long stake);
+
+// At most four significant digits, cut (not rounded) after three decimals,
+// with K, M, B, T, Q for each factor of 1000 and Qi past that; "±0" for zero
+// with a sign.
+std::string formatMoney(long long value, bool showSign);
+
+std::string formatThousandMoney(long long value);
+
+}  // namespace lanterra

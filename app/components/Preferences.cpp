@@ -1,0 +1,168 @@
+#include "app/components/Preferences.h"
+
+#include <ctime>
+
+#include "app/components/DataKey.h"
+#include "app/components/MoneyDigest.h"
+#include "gx/data/Data.h"
+#include "platform/core/base/Log.h"
+#include "platform/files/FileUtils.h"
+
+#ifndef THIRTEEN_FILE_KEY
+#error "THIRTEEN_FILE_KEY (the 32-character file key) is a build setting"
+#endif
+
+namespace lanterra {
+namespace {
+
+using engine::tarn::PointMode;
+
+constexpr const char* kUserMoneyKey = "___0";
+
+bool isUserMoney(unsigned id, const std::string& key) {
+    return id == toId(DataKey::Money) && key == kUserMoneyKey;
+}
+
+std::string fallbackText(const DataKeyEntry* entry) {
+    if (!entry)
+        return {};
+    if (entry->fallbackIsNow)
+        return std::to_string(static_cast<long long>(std::time(nullptr)));
+    return std::string(entry->fallback);
+}
+
+}  // namespace
+
+Preferences& Preferences::getInstance() {
+    static Preferences instance;
+    return instance;
+}
+
+Preferences::Preferences(std::string savePath) : savePath_(std::move(savePath)) {}
+
+void Preferences::initialize() {
+    if (initialized_)
+        return;
+    handler_ = std::make_unique<gx::DataHandler>(0);
+    handler_->setCallback(
+        gx::DataHandler::Setter([this](unsigned id, const std::string& key,
+                                       const std::string& value) { onSaving(id, key, value); }));
+    handler_->setCallback(
+        gx::DataHandler::Getter([this](unsigned id, const std::string& key, std::string& value) {
+            return onLoading(id, key, value);
+        }));
+    // Nothing in the game removes stored items; the remover is deliberately inert.
+    handler_->setCallback(gx::DataHandler::Remover([](unsigned, const std::string&) {}));
+    loadLastSavedGame();
+    initialized_ = true;
+}
+
+SaveFile& Preferences::file() const {
+    if (!file_) {
+        std::string path = savePath_;
+        if (path.empty()) {
+            const std::string folder = stage::FileUtils::getInstance().getWritablePath();
+            if (!folder.empty())
+                path = folder + SaveFile::FileName;
+        }
+        file_.emplace(path, THIRTEEN_FILE_KEY);
+    }
+    return *file_;
+}
+
+const nlohmann::json& Preferences::document() const {
+    if (!document_)
+        document_ = file().read();
+    return *document_;
+}
+
+nlohmann::json Preferences::getGameData() const {
+    return document();
+}
+
+void Preferences::setGameData(const nlohmann::json& document) const {
+    document_ = document;
+    saved_ = file().write(document);
+}
+
+bool Preferences::isSaveUnreadable() const {
+    document();
+    return file().wasUnreadable();
+}
+
+void Preferences::flush(const nlohmann::json& members) const {
+    nlohmann::json merged = document();
+    for (const auto& [key, value] : members.items())
+        merged[key] = value;
+    setGameData(merged);
+}
+
+std::optional<std::string> Preferences::storedText(const std::string& fullKey) const {
+    const auto& stored = document();
+    const auto found = stored.find(fullKey);
+    if (found == stored.end() || !found->is_string())
+        return std::nullopt;
+    return found->get<std::string>();
+}
+
+std::string Preferences::userMoney(const std::string& fullKey) const {
+    const auto sealed = storedText(fullKey);
+    const auto amount = sealed ? MoneyDigest::open(*sealed) : std::nullopt;
+    if (!amount || !isValidText(ValueKind::LongLong, *amount))
+        return std::to_string(UserStartingMoney);
+    return *amount;
+}
+
+void Preferences::onSaving(unsigned id, const std::string& key, const std::string& value) {
+    if (isRefusedDataId(id)) {
+        STAGE_ASSERT_FAIL();
+        return;
+    }
+    const std::string fullKey = std::to_string(id) + key;
+    flush({{fullKey, isUserMoney(id, key) ? MoneyDigest::seal(value) : value}});
+}
+
+bool Preferences::onLoading(unsigned id, const std::string& key, std::string& value) {
+    if (isRefusedDataId(id)) {
+        STAGE_ASSERT_FAIL();
+        return false;
+    }
+    const std::string fullKey = std::to_string(id) + key;
+    if (isUserMoney(id, key)) {
+        value = userMoney(fullKey);
+        return true;
+    }
+    const DataKeyEntry* entry = findDataKeyEntry(id);
+    const auto stored = storedText(fullKey);
+    value = stored && (!entry || isValidText(entry->kind, *stored)) ? *stored : fallbackText(entry);
+    return true;
+}
+
+void Preferences::saveGame(PointMode mode, const GameData& data) {
+    savedGames_[mode] = std::make_unique<GameData>(data);
+    if (mode == PointMode::Casino) {
+        gx::set<Data<DataKey::SavedCasinoGame>>(data.toString());
+        gx::set<Data<DataKey::CasinoGameRunning>>(true);
+    } else {
+        gx::set<Data<DataKey::SavedScoreGame>>(data.toString());
+    }
+}
+
+const GameData* Preferences::getLastSavedGame(PointMode mode) const {
+    const auto found = savedGames_.find(mode);
+    return found == savedGames_.end() ? nullptr : found->second.get();
+}
+
+void Preferences::loadLastSavedGame() {
+    const std::pair<PointMode, std::string> stored[] = {
+        {PointMode::Score, gx::get<Data<DataKey::SavedScoreGame>>()},
+        {PointMode::Casino, gx::get<Data<DataKey::SavedCasinoGame>>()},
+    };
+    for (const auto& [mode, text] : stored) {
+        auto game = std::make_unique<GameData>();
+        if (game->parseThirteen(text))
+            savedGames_[mode] = std::move(game);
+    }
+}
+
+}  // namespace lanterra

@@ -1,0 +1,74 @@
+#pragma once
+// The one store of everything the player keeps between runs. It is the
+// storing handler of the data layer (priority 0): every gx::set lands in one
+// JSON document of texts that is rewritten to the save file at once, and
+// every gx::get is answered from it, with the defaults of the DataKey table.
+// Stored texts that do not decode as their type read as the default too.
+// The user's chips carry a digest: an edited amount reads as the starting
+// 20000. It also keeps the saved match of each scoring mode.
+//
+// The game uses the process-wide instance; the CLI and the tests make their
+// own, each on a file of their choosing (one at a time: two initialised
+// stores would both answer).
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "app/components/GameData.h"
+#include "app/components/SaveFile.h"
+#include "gx/data/DataHandler.h"
+
+namespace lanterra {
+
+class Preferences {
+public:
+    static Preferences& getInstance();
+
+    // With no path the save file is "thirteen-save.dx" in the writable folder,
+    // looked up when it is first needed.
+    explicit Preferences(std::string savePath = {});
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    // Once per process: joins the handler chain and reads the saved matches.
+    void initialize();
+    bool isInitialized() const { return initialized_; }
+
+    void onSaving(unsigned id, const std::string& key, const std::string& value);
+    bool onLoading(unsigned id, const std::string& key, std::string& value);
+
+    void saveGame(engine::tarn::PointMode mode, const GameData& data);
+    bool hasSavedGame(engine::tarn::PointMode mode) const { return savedGames_.count(mode) != 0; }
+    const GameData* getLastSavedGame(engine::tarn::PointMode mode) const;
+    // Forgets the match for this run only; the stored text stays until the next save.
+    void clearSavedGame(engine::tarn::PointMode mode) { savedGames_.erase(mode); }
+    void loadLastSavedGame();
+
+    nlohmann::json getGameData() const;
+    void setGameData(const nlohmann::json& document) const;
+    void flush(const nlohmann::json& members) const;
+
+    const std::string& getSavePath() const { return file().getPath(); }
+    // The save file exists but could not be read; it is moved aside at the next write.
+    bool isSaveUnreadable() const;
+    // Whether the last write reached the file (the document is kept in memory either way).
+    bool isSaved() const { return saved_; }
+
+private:
+    SaveFile& file() const;
+    const nlohmann::json& document() const;
+    std::optional<std::string> storedText(const std::string& fullKey) const;
+    std::string userMoney(const std::string& fullKey) const;
+
+    bool initialized_ = false;
+    std::unordered_map<engine::tarn::PointMode, std::unique_ptr<GameData>> savedGames_;
+    std::unique_ptr<gx::DataHandler> handler_;
+    std::string savePath_;
+    mutable std::optional<SaveFile> file_;
+    mutable std::optional<nlohmann::json> document_;
+    mutable bool saved_ = true;
+};
+
+}  // namespace lanterra

@@ -1,0 +1,67 @@
+#pragma once
+// Where the game's files live. Resources are found by name on an ordered list
+// of search paths, each tried with every resolution directory first (the
+// content scale's folders) and then on its own; relative search paths hang
+// below the resource root, which is itself searched last. Everything the game writes goes to one
+// per-user folder: SDL's pref path for "orvane"/"thirteen", or the folder named by
+// THIRTEEN_DATA_DIR (the CLI and the tests point it elsewhere).
+//
+// Whole-file writes never leave half a file: the data goes to a temporary file
+// in the same folder, is flushed to the disk and then renamed over the old one.
+// Main thread only, like the rest of the engine.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files/PlistValue.h"
+
+namespace stage {
+
+class FileUtils {
+public:
+    static constexpr const char* DataDirVariable = "THIRTEEN_DATA_DIR";
+
+    static FileUtils& getInstance();
+
+    // The writable folder, ending in '/', created when missing; empty when it
+    // can be neither found nor created.
+    std::string getWritablePath() const;
+
+    void setResourceRoot(const std::string& root);
+    const std::string& getResourceRoot() const { return resourceRoot_; }
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    void setSearchResolutionsOrder(const std::vector<std::string>& directories);
+    const std::vector<std::string>& getSearchResolutionsOrder() const { return resolutions_; }
+
+    // The path of the first match on the search paths (an existing absolute
+    // path is taken as it is); empty when the file is nowhere.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const {
+        return !fullPathForFilename(filename).empty();
+    }
+    // A resource's contents found by name; empty when it is nowhere.
+    std::string getStringFromFile(const std::string& filename) const;
+    // A resource property list's top dictionary; empty when it is missing,
+    // damaged or not a dictionary, with the reason in `error` when given.
+    PlistValue::Dictionary getValueMapFromFile(const std::string& filename,
+                                               std::string* error = nullptr) const;
+
+    // Plain paths, no search.
+    static std::optional<std::string> readFile(const std::string& path);
+    static std::optional<std::uintmax_t> fileSize(const std::string& path);
+    static bool writeFile(const std::string& path, const std::string& data);
+    static bool renameFile(const std::string& from, const std::string& to);
+
+private:
+    FileUtils() = default;
+    std::string resolve(const std::string& searchPath) const;
+
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    std::vector<std::string> resolutions_;
+};
+
+}  // namespace stage

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "app/components/DataKey.h"
+#include "app/components/MoneyDigest.h"
+#include "app/components/Preferences.h"
+#include "engine/tarn/StateBuilder.h"
+#include "gx/data/Data.h"
+#include "tests/app/components/StoreFixture.h"
+
+namespace lanterra {
+namespace {
+
+using engine::tarn::PointMode;
+using Money = Data<DataKey::Money>;
+
+class PreferencesTest : public testing::StoreFixture {};
+
+GameData sampleGame(PointMode mode) {
+    GameData game;
+    game.setThirteenState(engine::tarn::StateBuilder(mode).build());
+    game.setGameMode(mode);
+    game.setTotalPoints({1.5f, -2.0f, 0.0f, 4.25f});
+    for (unsigned seat = 0; seat < GameData::SeatCount; ++seat) {
+        game.setPlayerProfile(seat, PlayerProfile::AllProfiles[5 - seat]);
+    }
+    return game;
+}
+
+TEST_F(PreferencesTest, FirstStartReadsTheDefaults) {
+    restart();
+    EXPECT_EQ(gx::get<Money>(0u), 20000);
+    EXPECT_EQ(gx::get<Data<DataKey::BackgroundIndex>>(), 1u);
+    EXPECT_EQ(gx::get<Data<DataKey::Difficulty>>(), 3u);
+    EXPECT_EQ(gx::get<Data<DataKey::InterfaceLanguage>>(), Language::Vietnamese);
+    EXPECT_EQ(gx::get<Data<DataKey::RateState>>(), AppRate::NotAnswered);
+    EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 0u);
+    EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), 0);
+    EXPECT_EQ(gx::get<Data<DataKey::SavedScoreGame>>(), "");
+    EXPECT_FALSE(gx::get<Data<DataKey::CasinoGameRunning>>());
+    EXPECT_FALSE(gx::get<Data<DataKey::LuckyStar>>());
+    EXPECT_TRUE(gx::get<Data<DataKey::SoundEnabled>>());
+    EXPECT_TRUE(gx::get<Data<DataKey::MusicEnabled>>());
+    EXPECT_TRUE(gx::get<Data<DataKey::ShowRemainingCards>>());
+    EXPECT_TRUE(gx::get<Data<DataKey::FirstReward>>());
+    EXPECT_TRUE(gx::get<Data<DataKey::ShowDailyReward>>());
+    EXPECT_FALSE(preferences_->hasSavedGame(PointMode::Score));
+    EXPECT_FALSE(preferences_->hasSavedGame(PointMode::Casino));
+    // Reading writes nothing.
+    EXPECT_FALSE(std::filesystem::exists(savePath()));
+}
+
+TEST_F(PreferencesTest, AbsentTimersReadAsThePresentSecond) {
+    restart();
+    const long long before = std::time(nullptr);
+    const long long rate = gx::get<Data<DataKey::RateTime>>();
+    const long long reward = gx::get<Data<DataKey::LastRewardTime>>();
+    const long long streak = gx::get<Data<DataKey::RewardStreakStart>>();
+    const long long after = std::time(nullptr);
+    for (long long time : {rate, reward, streak}) {
+        EXPECT_GE(time, before);
+        EXPECT_LE(time, after);
+    }
+    gx::set<Data<DataKey::LastRewardTime>>(1234LL);
+    EXPECT_EQ(gx::get<Data<DataKey::LastRewardTime>>(), 1234);
+}
+
+TEST_F(PreferencesTest, EveryWriteReachesTheFileCompactAndInKeyOrder) {
+    restart();
+    gx::set<Data<DataKey::Difficulty>>(5u);
+    gx::set<Data<DataKey::BackgroundIndex>>(2u);
+    gx::set<Data<DataKey::InterfaceLanguage>>(Language::English);
+    EXPECT_EQ(SaveScrambler(THIRTEEN_FILE_KEY).unscramble(readRaw()),
+              R"({"0":"2","13":"1","15":"5"})");
+    restart();
+    EXPECT_EQ(gx::get<Data<DataKey::Difficulty>>(), 5u);
+    EXPECT_EQ(gx::get<Data<DataKey::InterfaceLanguage>>(), Language::English);
+}
+
+TEST_F(PreferencesTest, TheUsersMoneyIsSealedWithItsDigest) {
+    restart();
+    gx::set<Money>(12345LL, 0u);
+    const std::string stored = readDocument().at("18___0");
+    ASSERT_EQ(stored.size(), 6u + 40u);
+    EXPECT_EQ(stored.substr(0, 6), "12345_");
+    EXPECT_EQ(stored.substr(6).find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(gx::get<Money>(0u), 12345);
+    gx::getAndSet<Money>([](long long& money) { money += 500; }, 0u);
+    restart();
+    EXPECT_EQ(gx::get<Money>(0u), 12845);
+}
+
+TEST_F(PreferencesTest, EditedMoneyReadsAsTheStartingChips) {
+    const std::string digest = MoneyDigest::digest("12345");
+    struct Bad {
+        const char* why;
+        std::string stored;
+    };
+    const Bad rows[] = {
+        {"a digit of the amount changed", "92345_" + digest},
+        {"a digit of the digest changed",
+         "12345_" + std::string(1, digest[0] == '0' ? '1' : '0') + digest.substr(1)},
+        {"the digest removed", "12345"},
+        {"the digest cut short", "12345_" + digest.substr(0, 39)},
+        {"no amount", "_" + digest},
+        {"a sealed amount that is no number", MoneyDigest::seal("lots")},
+        {"empty", ""},
+    };
+    for (const Bad& row : rows) {
+        SCOPED_TRACE(row.why);
+        writeDocument(nlohmann::json{{"18___0", row.stored}}.dump());
+        restart();
+        EXPECT_EQ(gx::get<Money>(0u), 20000);
+    }
+    // The next write stores a fresh, valid seal.
+    gx::getAndSet<Money>([](long long& money) { money += 1; }, 0u);
+    restart();
+    EXPECT_EQ(gx::get<Money>(0u), 20001);
+}
+
+TEST_F(PreferencesTest, ComputerSeatsStorePlainAmountsAndStartFromZero) {
+    restart();
+    EXPECT_EQ(gx::get<Money>(2u), 0);
+    gx::set<Money>(45000LL, 2u);
+    EXPECT_EQ(readDocument().at("18___2"), "45000");
+    EXPECT_EQ(gx::get<Money>(2u), 45000);
+    EXPECT_EQ(gx::get<Money>(3u), 0);
+    EXPECT_EQ(gx::get<Money>(0u), 20000);
+}
+
+TEST_F(PreferencesTest, RetiredAndUnknownIdsAreRefusedWithADiagnostic) {
+    restart();
+    gx::set<Data<DataKey::Wins>>(4u);
+    const auto before = readRaw();
+    for (unsigned id : {12u, 24u, 30u, 35u, 43u}) {
+        SCOPED_TRACE(id);
+        const int logged = assertions_;
+        gx::detail::set0(id, "", "1");
+        std::string text = "junk";
+        EXPECT_FALSE(preferences_->onLoading(id, "", text));
+        EXPECT_EQ(assertions_, logged + 2);
+    }
+    EXPECT_EQ(readRaw(), before);
+    // The typed read then decodes empty text.
+    EXPECT_THROW((gx::get<gx::DataInfo<12, bool>>()), std::invalid_argument);
+    EXPECT_EQ((gx::get<gx::DataInfo<35, std::string>>()), "");
+}
+
+TEST_F(PreferencesTest, StoredTextsOfTheWrongFormReadAsTheDefault) {
+    writeDocument(R"({"15":"hard","13":"7","3":"yes","6":"-4","0":5,"17":{"a":"b"},"33":"12"})");
+    restart();
+    EXPECT_EQ(gx::get<Data<DataKey::Difficulty>>(), 3u);
+    EXPECT_EQ(gx::get<Data<DataKey::InterfaceLanguage>>(), Language::Vietnamese);
+    EXPECT_TRUE(gx::get<Data<DataKey::ShowRemainingCards>>());
+    EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 0u);
+    EXPECT_EQ(gx::get<Data<DataKey::BackgroundIndex>>(), 1u);
+    EXPECT_EQ(gx::get<Data<DataKey::BettingIndex>>(), 0u);
+    EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), 12);
+    // Members the game does not understand are kept, not dropped, by the next write.
+    gx::set<Data<DataKey::Stars>>(13);
+    EXPECT_EQ(readDocument().at("17"), (nlohmann::json{{"a", "b"}}));
+}
+
+TEST_F(PreferencesTest, SavedGamesSurviveARestart) {
+    Preferences& first = restart();
+    const GameData casino = sampleGame(PointMode::Casino);
+    first.saveGame(PointMode::Casino, casino);
+    EXPECT_TRUE(first.hasSavedGame(PointMode::Casino));
+    EXPECT_FALSE(first.hasSavedGame(PointMode::Score));
+
+    Preferences& second = restart();
+    ASSERT_TRUE(second.hasSavedGame(PointMode::Casino));
+    const GameData* loaded = second.getLastSavedGame(PointMode::Casino);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getGameMode(), PointMode::Casino);
+    EXPECT_EQ(loaded->getTotalPoints(), casino.getTotalPoints());
+    for (unsigned seat = 0; seat < GameData::SeatCount; ++seat) {
+        EXPECT_EQ(*loaded->getPlayerProfile(seat), *casino.getPlayerProfile(seat));
+    }
+    EXPECT_EQ(loaded->getThirteenState()->save(), casino.getThirteenState()->save());
+    EXPECT_TRUE(gx::get<Data<DataKey::CasinoGameRunning>>());
+    EXPECT_EQ(second.getLastSavedGame(PointMode::Score), nullptr);
+}
+
+TEST_F(PreferencesTest, ClearSavedGameLastsForThisRunOnly) {
+    Preferences& first = restart();
+    first.saveGame(PointMode::Score, sampleGame(PointMode::Score));
+    first.clearSavedGame(PointMode::Score);
+    EXPECT_FALSE(first.hasSavedGame(PointMode::Score));
+    EXPECT_NE(gx::get<Data<DataKey::SavedScoreGame>>(), "");
+    EXPECT_TRUE(restart().hasSavedGame(PointMode::Score));
+}
+
+TEST_F(PreferencesTest, ASavedGameThatDoesNotParseIsNotOffered) {
+    writeDocument(nlohmann::json{{"5", "{\"state\":[]}"}, {"20", "not json"}}.dump());
+    Preferences& store = restart();
+    EXPECT_FALSE(store.hasSavedGame(PointMode::Score));
+    EXPECT_FALSE(store.hasSavedGame(PointMode::Casino));
+}
+
+TEST_F(PreferencesTest, FlushMergesMembers) {
+    Preferences& store = restart();
+    gx::set<Data<DataKey::Wins>>(2u);
+    store.flush({{"7", "3"}, {"8", "1"}});
+    EXPECT_EQ(store.getGameData(), (nlohmann::json{{"6", "2"}, {"7", "3"}, {"8", "1"}}));
+    EXPECT_EQ(readDocument(), store.getGameData());
+}
+
+TEST_F(PreferencesTest, TheDefaultFileIsInTheWritableFolder) {
+    const std::string dir = folder_.file("data");
+    ::setenv(stage::FileUtils::DataDirVariable, dir.c_str(), 1);
+    Preferences store;
+    EXPECT_EQ(store.getSavePath(), dir + "/thirteen-save.dx");
+    ::unsetenv(stage::FileUtils::DataDirVariable);
+}
+
+}  // namespace
+}  // namespace lanterra

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/components/Preferences.h"
+#include "app/components/SaveScrambler.h"
+#include "engine/tarn/StateBuilder.h"
+#include "platform/files/FileUtils.h"
+#include "tests/platform/files/TemporaryFolder.h"
+#include "tools/cli/save/SaveCommand.h"
+
+namespace thirteen::cli {
+namespace {
+
+class SaveCommandTest : public ::testing::Test {
+protected:
+    struct Result {
+        int status;
+        std::string out;
+        std::string err;
+    };
+    Result run(std::vector<std::string> args) const {
+        args.push_back("--file");
+        args.push_back(path());
+        std::ostringstream out, err;
+        const int status = runSaveCommand(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+    std::string path() const { return folder_.file("thirteen-save.dx"); }
+    nlohmann::json document() const {
+        const auto data = stage::FileUtils::readFile(path()).value_or("");
+        return nlohmann::json::parse(
+            lanterra::SaveScrambler(THIRTEEN_FILE_KEY).unscramble(data).value_or("null"));
+    }
+
+    stage::testing::TemporaryFolder folder_;
+};
+
+TEST_F(SaveCommandTest, GetReadsDefaultsOfAFreshFile) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    const Case rows[] = {
+        {{"get", "18", "0"}, "20000\n"}, {{"get", "18", "2"}, "0\n"}, {{"get", "15"}, "3\n"},
+        {{"get", "0"}, "1\n"},           {{"get", "5"}, "\n"},        {{"get", "11"}, "\n"},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.args[1]);
+        const Result result = run(row.args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, row.out);
+    }
+}
+
+TEST_F(SaveCommandTest, SetStoresThroughTheStoreWithTheMoneySeal) {
+    ASSERT_EQ(run({"set", "18", "0", "54321"}).status, 0);
+    ASSERT_EQ(run({"set", "15", "5"}).status, 0);
+    const std::string sealed = document().at("18___0");
+    EXPECT_EQ(sealed.substr(0, 6), "54321_");
+    EXPECT_EQ(sealed.size(), 46u);
+    EXPECT_EQ(run({"get", "18", "0"}).out, "54321\n");
+    EXPECT_EQ(run({"get", "15"}).out, "5\n");
+    const Result dump = run({"dump"});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(dump.out), document());
+    EXPECT_NE(dump.out.find("\n  \"15\": \"5\""), std::string::npos) << dump.out;
+}
+
+TEST_F(SaveCommandTest, RefusedAndBadRequests) {
+    struct Bad {
+        const char* why;
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Bad rows[] = {
+        {"no verb", {}, "needs a verb"},
+        {"unknown verb", {"erase"}, "unknown save verb 'erase'"},
+        {"retired id on read", {"get", "12"}, "data id 12 is retired"},
+        {"retired id on write", {"set", "35", "1"}, "data id 35 is retired"},
+        {"no such id", {"get", "43"}, "data id 43 does not exist"},
+        {"id is no number", {"get", "money"}, "bad data id 'money'"},
+        {"negative id", {"get", "-1"}, "bad data id '-1'"},
+        {"missing id", {"get"}, "missing data id"},
+        {"money without a seat", {"get", "18"}, "needs a seat index"},
+        {"a key for an id without one", {"get", "15", "2"}, "too many words"},
+        {"missing value", {"set", "15"}, "missing VALUE"},
+        {"value of the wrong type",
+         {"set", "15", "hard"},
+         "'hard' is not a valid value for data id 15 (Difficulty)"},
+        {"boolean spelled out", {"set", "3", "true"}, "is not a valid value"},
+        {"unknown language", {"set", "13", "2"}, "is not a valid value"},
+        {"unknown mode", {"game", "poker"}, "unknown mode 'poker'"},
+        {"words after dump", {"dump", "x"}, "dump takes no words"},
+        {"unknown option", {"dump", "--fast"}, "unknown option --fast"},
+    };
+    for (const Bad& row : rows) {
+        SCOPED_TRACE(row.why);
+        const Result result = run(row.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find(row.message), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    EXPECT_FALSE(stage::FileUtils::fileSize(path())) << "nothing may be written";
+}
+
+TEST_F(SaveCommandTest, HelpPrintsTheUsage) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runSaveCommand({"--help"}, out, err), 0);
+    EXPECT_NE(out.str().find("thirteen-cli save dump"), std::string::npos);
+    EXPECT_EQ(saveCommand().name, std::string("save"));
+}
+
+TEST_F(SaveCommandTest, GameShowsTheSavedMatchOrSaysThereIsNone) {
+    EXPECT_EQ(run({"game", "score"}).out, "no saved score game\n");
+    {
+        lanterra::Preferences store(path());
+        store.initialize();
+        lanterra::GameData game;
+        game.setThirteenState(engine::tarn::StateBuilder(engine::tarn::PointMode::Casino).build());
+        game.setGameMode(engine::tarn::PointMode::Casino);
+        for (unsigned seat = 0; seat < 4; ++seat) {
+            game.setPlayerProfile(seat, lanterra::PlayerProfile::AllProfiles[seat + 2]);
+        }
+        store.saveGame(engine::tarn::PointMode::Casino, game);
+    }
+    const Result casino = run({"game", "casino"});
+    EXPECT_EQ(casino.status, 0);
+    EXPECT_NE(casino.out.find("mode casino"), std::string::npos) << casino.out;
+    EXPECT_NE(casino.out.find("seat 3: Linh (profile 5, avatar-6.png)"), std::string::npos)
+        << casino.out;
+    EXPECT_NE(casino.out.find("  point_mode = 1\n"), std::string::npos) << casino.out;
+    const Result both = run({"game"});
+    EXPECT_NE(both.out.find("no saved score game"), std::string::npos);
+    EXPECT_NE(both.out.find("mode casino"), std::string::npos);
+    EXPECT_EQ(run({"get", "19"}).out, "1\n");
+}
+
+TEST_F(SaveCommandTest, AnUnreadableFileIsReportedAndKeptAside) {
+    ASSERT_TRUE(stage::FileUtils::writeFile(path(), "not a save"));
+    const Result dump = run({"dump"});
+    EXPECT_EQ(dump.status, 1);
+    EXPECT_NE(dump.err.find("is not a readable save file"), std::string::npos);
+    const Result set = run({"set", "6", "4"});
+    EXPECT_EQ(set.status, 0);
+    EXPECT_NE(set.err.find(".unreadable"), std::string::npos);
+    EXPECT_EQ(stage::FileUtils::readFile(path() + ".unreadable"), "not a save");
+    EXPECT_EQ(document(), (nlohmann::json{{"6", "4"}}));
+}
+
+}  // namespace
+}  // namespace thirteen::cli
