@@ -1,0 +1,40 @@
+#include "gx/action/RelativeMoveBy.h"
+
+#include "platform/core/base/Create.h"
+#include "platform/core/base/Log.h"
+#include "platform/core/scene/Node.h"
+
+namespace gx {
+
+RelativeMoveBy* RelativeMoveBy::create(float duration, const stage::Vec2& vector) {
+    return stage::makeAutoreleased<RelativeMoveBy>(duration, vector);
+}
+
+void RelativeMoveBy::startWithTarget(stage::Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getPosition();
+    previous_ = start_;
+}
+
+void RelativeMoveBy::update(float t) {
+    start_ += target_->getPosition() - previous_;
+    const stage::Vec2 position = start_ + vector_ * t;
+    target_->setPosition(position);
+    previous_ = position;
+}
+
+RelativeMoveTo* RelativeMoveTo::create(float duration, const stage::Vec2& position) {
+    return stage::makeAutoreleased<RelativeMoveTo>(duration, position);
+}
+
+void RelativeMoveTo::startWithTarget(stage::Node* target) {
+    RelativeMoveBy::startWithTarget(target);
+    vector_ = end_ - start_;
+}
+
+RelativeMoveTo* RelativeMoveTo::reverse() const {
+    STAGE_ASSERT_FAIL();
+    return nullptr;
+}
+
+}  // namespace gx

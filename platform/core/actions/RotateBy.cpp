@@ -1,0 +1,31 @@
+#include "platform/core/actions/RotateBy.h"
+
+#include <cmath>
+
+#include "platform/core/base/Create.h"
+#include "platform/core/scene/Node.h"
+
+namespace stage {
+
+RotateBy* RotateBy::create(float duration, float degrees) {
+    return makeAutoreleased<RotateBy>(duration, degrees);
+}
+
+void RotateBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getRotation();
+}
+
+void RotateBy::update(float t) { target_->setRotation(start_ + delta_ * t); }
+
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return makeAutoreleased<RotateTo>(duration, degrees);
+}
+
+void RotateTo::startWithTarget(Node* target) {
+    RotateBy::startWithTarget(target);
+    start_ = std::fmod(start_, 360.0f);
+    delta_ = std::remainder(end_ - start_, 360.0f);
+}
+
+}  // namespace stage

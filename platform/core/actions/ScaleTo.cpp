@@ -1,0 +1,36 @@
+#include "platform/core/actions/ScaleTo.h"
+
+#include "platform/core/base/Create.h"
+#include "platform/core/scene/Node.h"
+
+namespace stage {
+
+ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+
+ScaleTo* ScaleTo::create(float duration, float sx, float sy) {
+    return makeAutoreleased<ScaleTo>(duration, sx, sy);
+}
+
+void ScaleTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    startX_ = target->getScaleX();
+    startY_ = target->getScaleY();
+    deltaX_ = endX_ - startX_;
+    deltaY_ = endY_ - startY_;
+}
+
+void ScaleTo::update(float t) { target_->setScale(startX_ + deltaX_ * t, startY_ + deltaY_ * t); }
+
+ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
+
+ScaleBy* ScaleBy::create(float duration, float sx, float sy) {
+    return makeAutoreleased<ScaleBy>(duration, sx, sy);
+}
+
+void ScaleBy::startWithTarget(Node* target) {
+    ScaleTo::startWithTarget(target);
+    deltaX_ = startX_ * endX_ - startX_;
+    deltaY_ = startY_ * endY_ - startY_;
+}
+
+}  // namespace stage

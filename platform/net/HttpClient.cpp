@@ -1,0 +1,118 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include "platform/core/scene/Director.h"
+#include "platform/core/scene/Scheduler.h"
+#include "platform/net/HttpResponse.h"
+
+namespace stage {
+namespace {
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+}  // namespace
+
+HttpClient& HttpClient::getInstance() {
+    static HttpClient client;
+    return client;
+}
+
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    worker_ = std::thread([this] { run(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+    curl_global_cleanup();
+}
+
+void HttpClient::send(HttpRequest request) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(request));
+    }
+    wake_.notify_one();
+}
+
+void HttpClient::waitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void HttpClient::run() {
+    for (;;) {
+        HttpRequest request;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            request = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+        }
+        auto response = std::make_shared<HttpResponse>();
+        response->setTag(request.tag);
+        perform(request, *response);
+        if (request.onWorker) {
+            request.onWorker(*response);
+        }
+        auto callback = std::move(request.callback);
+        Director::getInstance().getScheduler()->performFunctionInMainThread([callback, response] {
+            if (callback) {
+                callback(*response);
+            }
+        });
+        {
+            std::lock_guard lock(mutex_);
+            busy_ = false;
+        }
+        idle_.notify_all();
+    }
+}
+
+void HttpClient::perform(const HttpRequest& request, HttpResponse& response) {
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        response.setErrorBuffer("no transfer handle");
+        return;
+    }
+    std::string body;
+    char error[CURL_ERROR_SIZE] = {};
+    curl_slist* headers = nullptr;
+    for (const std::string& line : request.headers) {
+        headers = curl_slist_append(headers, line.c_str());
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, request.timeoutSeconds);
+    const CURLcode result = curl_easy_perform(curl);
+    long code = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    response.setResponseCode(code);
+    response.setResponseData(std::move(body));
+    response.setSucceed(result == CURLE_OK);
+    if (result != CURLE_OK) {
+        response.setErrorBuffer(error[0] ? error : curl_easy_strerror(result));
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+}
+
+}  // namespace stage

@@ -1,0 +1,56 @@
+#include "platform/reader/SpriteLoader.h"
+
+#include "platform/core/base/Create.h"
+#include "platform/reader/SceneReader.h"
+#include "platform/render/Sprite.h"
+
+namespace stage {
+
+SpriteLoader* SpriteLoader::create() { return makeAutoreleased<SpriteLoader>(); }
+
+Node* SpriteLoader::createNode(Node*, SceneReader&) { return Sprite::create(); }
+
+void SpriteLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
+                                         SceneReader& reader) {
+    auto* sprite = static_cast<Sprite*>(node);
+    if (name == "flippedX") {
+        sprite->setFlippedX(value);
+    } else if (name == "flippedY") {
+        sprite->setFlippedY(value);
+    } else if (name == "additive") {
+        sprite->setBlend(value ? Renderer::Blend::Additive : Renderer::Blend::Premultiplied);
+    } else {
+        NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    }
+}
+
+void SpriteLoader::onHandlePropTypeColor3(Node* node, Node* parent, const std::string& name, Color3B value,
+                                          SceneReader& reader) {
+    if (name == "color") {
+        node->setColor(value);
+    } else {
+        NodeLoader::onHandlePropTypeColor3(node, parent, name, value, reader);
+    }
+}
+
+void SpriteLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& name, std::uint8_t value,
+                                        SceneReader& reader) {
+    if (name == "opacity") {
+        node->setOpacity(value);
+    } else {
+        NodeLoader::onHandlePropTypeByte(node, parent, name, value, reader);
+    }
+}
+
+void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name, SpriteFrame* value,
+                                               SceneReader& reader) {
+    if (name != "spriteFrame") {
+        NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, value, reader);
+    } else if (value == nullptr) {
+        reader.report("sprite frame not found");
+    } else {
+        static_cast<Sprite*>(node)->setSpriteFrame(value);
+    }
+}
+
+}  // namespace stage

@@ -1,0 +1,39 @@
+#pragma once
+// Pixels in memory: RGBA, 8 bits a component, rows from the top. Decodes
+// PNG and JPEG (through SDL_image) and writes PNG.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/base/Ref.h"
+
+namespace stage {
+
+class Image : public Ref {
+public:
+    static Image* create();
+
+    bool initWithRawData(const std::uint8_t* data, int width, int height, bool premultiplied);
+    // Encoded bytes of a PNG or JPEG file; false (and nothing kept) when not decodable.
+    bool initWithImageData(const std::uint8_t* data, std::size_t size);
+    bool initWithImageFile(const std::string& path);
+    bool saveToPNG(const std::string& path) const;
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    const std::uint8_t* getData() const { return pixels_.data(); }
+    std::uint8_t* getData() { return pixels_.data(); }
+    std::size_t getDataLen() const { return pixels_.size(); }
+    bool isPremultipliedAlpha() const { return premultiplied_; }
+    void premultiplyAlpha();
+    // Pixel at (x, y), y from the top, as 0xRRGGBBAA.
+    std::uint32_t getPixel(int x, int y) const;
+
+private:
+    std::vector<std::uint8_t> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    bool premultiplied_ = false;
+};
+
+}  // namespace stage

@@ -1,0 +1,167 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/scene/Director.h"
+#include "platform/render/GL.h"
+#include "platform/render/GLProgramCache.h"
+#include "platform/render/TextureCache.h"
+
+namespace stage {
+namespace {
+
+// Quads per draw call; longer runs are split.
+constexpr int MaxQuads = 8192;
+
+}  // namespace
+
+Renderer::~Renderer() {
+    if (gpu_ && vao_ != 0) {
+        glDeleteVertexArrays(1, &vao_);
+        glDeleteBuffers(1, &vbo_);
+        glDeleteBuffers(1, &ibo_);
+    }
+}
+
+void Renderer::createBuffers() {
+    std::vector<GLuint> indices(static_cast<std::size_t>(MaxQuads) * 6);
+    for (GLuint q = 0; q < static_cast<GLuint>(MaxQuads); ++q) {
+        const GLuint base = q * 4;
+        const GLuint quad[6] = {base, base + 1, base + 2, base + 3, base + 2, base + 1};
+        std::copy(quad, quad + 6, indices.begin() + q * 6);
+    }
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+}
+
+void Renderer::beginFrame(Size pixels, Size points) {
+    targets_.assign(1, Target{0, pixels, points, Mat4::orthographic(0, points.width, 0, points.height)});
+    scissors_.clear();
+    if (gpu_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void Renderer::addQuads(const Quad* quads, int count, Texture2D* texture, GLProgramState* state, Blend blend) {
+    if (count <= 0) {
+        return;
+    }
+    if (texture == nullptr) {
+        texture = TextureCache::getInstance().getWhiteTexture();
+    }
+    if (state == nullptr) {
+        state = GLProgramState::getOrCreateWithGLProgramName(GLProgram::PositionTextureColor);
+    }
+    const bool sameBatch = texture == texture_.get() && state == state_.get() && blend == blend_ &&
+                           vertices_.size() / 4 + count <= static_cast<std::size_t>(MaxQuads);
+    if (!sameBatch) {
+        flush();
+        texture_ = texture;
+        state_ = state;
+        blend_ = blend;
+    }
+    const Vertex* first = quads[0].corners;
+    vertices_.insert(vertices_.end(), first, first + 4 * count);
+    stats_.quads += count;
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) {
+        return;
+    }
+    ++stats_.drawCalls;
+    if (gpu_) {
+        if (vao_ == 0) {
+            createBuffers();
+        }
+        state_->apply(getProjection());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture_->getName());
+        glBlendFunc(GL_ONE, blend_ == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+    }
+    vertices_.clear();
+}
+
+void Renderer::pushTarget(unsigned frameBuffer, Size pixels, Size points) {
+    flush();
+    targets_.push_back(Target{frameBuffer, pixels, points, Mat4::orthographic(0, points.width, 0, points.height)});
+    if (gpu_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+        glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    }
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (targets_.size() > 1) {
+        targets_.pop_back();
+    }
+    if (gpu_) {
+        const Target& t = targets_.back();
+        glBindFramebuffer(GL_FRAMEBUFFER, t.frameBuffer);
+        glViewport(0, 0, static_cast<GLsizei>(t.pixels.width), static_cast<GLsizei>(t.pixels.height));
+    }
+}
+
+void Renderer::pushScissor(const Rect& world) {
+    flush();
+    scissors_.push_back(world);
+    applyScissor();
+}
+
+void Renderer::popScissor() {
+    flush();
+    if (!scissors_.empty()) {
+        scissors_.pop_back();
+    }
+    applyScissor();
+}
+
+void Renderer::applyScissor() {
+    if (!gpu_) {
+        return;
+    }
+    if (scissors_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Target& t = targets_.back();
+    const float sx = t.pixels.width / t.points.width;
+    const float sy = t.pixels.height / t.points.height;
+    const Rect& r = scissors_.back();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(r.getMinX() * sx), static_cast<GLint>(r.getMinY() * sy),
+              static_cast<GLsizei>(r.size.width * sx), static_cast<GLsizei>(r.size.height * sy));
+}
+
+void Renderer::contextRecreated() {
+    vao_ = vbo_ = ibo_ = 0;
+    GLProgramCache::getInstance().resetAll();
+    TextureCache::getInstance().invalidateAll();
+    Director::getInstance().getEventDispatcher()->dispatchCustomEvent(EventRendererRecreated);
+}
+
+}  // namespace stage

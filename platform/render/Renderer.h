@@ -1,0 +1,72 @@
+#pragma once
+// The one sprite batch. Nodes hand it quads in drawing order; consecutive
+// quads that share texture, program state and blending go out in one draw
+// call. Without a GPU (tests, the batching benchmark) it batches and counts
+// the same way and draws nothing.
+#include <vector>
+
+#include "platform/core/base/Mat4.h"
+#include "platform/core/base/Rect.h"
+#include "platform/core/base/RefPtr.h"
+#include "platform/render/GLProgramState.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/Vertex.h"
+
+namespace stage {
+
+class Renderer {
+public:
+    static constexpr const char* EventRendererRecreated = "event_renderer_recreated";
+
+    enum class Blend { Premultiplied, Additive };
+    struct Stats {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+
+    explicit Renderer(bool gpu) : gpu_(gpu) {}
+    ~Renderer();
+
+    // Starts a frame on the window: viewport in pixels, projection in points.
+    void beginFrame(Size pixels, Size points);
+    void addQuads(const Quad* quads, int count, Texture2D* texture, GLProgramState* state,
+                  Blend blend = Blend::Premultiplied);
+    void flush();
+    // Draws into another frame buffer until popTarget.
+    void pushTarget(unsigned frameBuffer, Size pixels, Size points);
+    void popTarget();
+    // Clips to a rectangle in world points until popScissor.
+    void pushScissor(const Rect& world);
+    void popScissor();
+
+    const Mat4& getProjection() const { return targets_.back().projection; }
+    Size getTargetPixels() const { return targets_.back().pixels; }
+    const Stats& getStats() const { return stats_; }
+    void resetStats() { stats_ = {}; }
+    bool hasGpu() const { return gpu_; }
+    // After the GL context was recreated: every GL object is rebuilt on next use.
+    void contextRecreated();
+
+private:
+    struct Target {
+        unsigned frameBuffer;
+        Size pixels;
+        Size points;
+        Mat4 projection;
+    };
+
+    void createBuffers();
+    void applyScissor();
+
+    bool gpu_;
+    std::vector<Vertex> vertices_;
+    RefPtr<Texture2D> texture_;
+    RefPtr<GLProgramState> state_;
+    Blend blend_ = Blend::Premultiplied;
+    std::vector<Target> targets_{Target{0, {960, 640}, {480, 320}, Mat4::orthographic(0, 480, 0, 320)}};
+    std::vector<Rect> scissors_;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    Stats stats_;
+};
+
+}  // namespace stage

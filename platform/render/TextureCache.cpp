@@ -1,0 +1,68 @@
+#include "platform/render/TextureCache.h"
+
+#include "platform/core/base/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/render/Image.h"
+
+namespace stage {
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& file) {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    if (path.empty()) {
+        Log::printf(LogLevel::Warning, "stage", "no picture named %s", file.c_str());
+        return nullptr;
+    }
+    if (Texture2D* cached = getTextureForKey(path)) {
+        return cached;
+    }
+    RefPtr<Image> image = Image::create();
+    if (!image->initWithImageFile(path)) {
+        Log::printf(LogLevel::Warning, "stage", "%s is not a picture", path.c_str());
+        return nullptr;
+    }
+    return addImage(image.get(), path);
+}
+
+Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
+    Texture2D* texture = Texture2D::createWithImage(image);
+    if (texture != nullptr) {
+        textures_[key] = texture;
+    }
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    auto it = textures_.find(key);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::invalidateAll() {
+    for (auto& [key, texture] : textures_) {
+        texture->invalidate();
+    }
+    if (white_) {
+        white_->invalidate();
+    }
+}
+
+Texture2D* TextureCache::getWhiteTexture() {
+    if (!white_) {
+        const std::uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                        255, 255, 255, 255, 255, 255, 255, 255};
+        RefPtr<Image> image = Image::create();
+        image->initWithRawData(white, 2, 2, true);
+        white_ = Texture2D::createWithImage(image.get());
+    }
+    return white_.get();
+}
+
+}  // namespace stage

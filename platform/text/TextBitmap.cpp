@@ -1,0 +1,138 @@
+#include "platform/text/TextBitmap.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/FontCache.h"
+
+namespace stage {
+namespace {
+
+// One layer of glyphs as alpha coverage.
+struct Coverage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> alpha;
+};
+
+bool setGlyphs(TTF_Font* font, const std::string& text, const TextStyle& style, int outline, Coverage& out) {
+    TTF_SetFontOutline(font, outline);
+    TTF_SetFontWrappedAlign(font, style.align == TextHAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : style.align == TextHAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                         : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                         static_cast<Uint32>(std::max(0, style.wrapWidth)));
+    TTF_SetFontOutline(font, 0);
+    if (surface == nullptr) {
+        return false;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (argb == nullptr) {
+        return false;
+    }
+    out.width = argb->w;
+    out.height = argb->h;
+    out.alpha.resize(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                 static_cast<std::size_t>(y) * argb->pitch);
+        for (int x = 0; x < out.width; ++x) {
+            out.alpha[static_cast<std::size_t>(y) * out.width + x] = static_cast<std::uint8_t>(row[x] >> 24);
+        }
+    }
+    SDL_FreeSurface(argb);
+    return true;
+}
+
+// A cheap box blur of the coverage for soft shadows.
+void blur(Coverage& c, int radius) {
+    if (radius <= 0) {
+        return;
+    }
+    std::vector<std::uint8_t> tmp(c.alpha.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool horizontal = pass == 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                int sum = 0, n = 0;
+                for (int k = -radius; k <= radius; ++k) {
+                    const int sx = horizontal ? x + k : x;
+                    const int sy = horizontal ? y : y + k;
+                    if (sx >= 0 && sy >= 0 && sx < c.width && sy < c.height) {
+                        sum += c.alpha[static_cast<std::size_t>(sy) * c.width + sx];
+                    }
+                    ++n;
+                }
+                tmp[static_cast<std::size_t>(y) * c.width + x] = static_cast<std::uint8_t>(sum / n);
+            }
+        }
+        c.alpha.swap(tmp);
+    }
+}
+
+// Paints coverage in a colour over the bitmap at (left, top).
+void paint(TextBitmap& out, const Coverage& c, int left, int top, Color4B color) {
+    for (int y = 0; y < c.height; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= out.height) {
+            continue;
+        }
+        for (int x = 0; x < c.width; ++x) {
+            const int tx = left + x;
+            if (tx < 0 || tx >= out.width) {
+                continue;
+            }
+            const unsigned a = c.alpha[static_cast<std::size_t>(y) * c.width + x] * color.a / 255;
+            if (a == 0) {
+                continue;
+            }
+            std::uint8_t* p = &out.pixels[(static_cast<std::size_t>(ty) * out.width + tx) * 4];
+            const std::uint8_t src[4] = {static_cast<std::uint8_t>(color.r * a / 255),
+                                         static_cast<std::uint8_t>(color.g * a / 255),
+                                         static_cast<std::uint8_t>(color.b * a / 255), static_cast<std::uint8_t>(a)};
+            for (int k = 0; k < 4; ++k) {
+                p[k] = static_cast<std::uint8_t>(src[k] + p[k] * (255 - a) / 255);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool TextBitmap::render(const std::string& text, const TextStyle& style, TextBitmap& out) {
+    out = TextBitmap{};
+    TTF_Font* font = FontCache::getInstance().getFont(style.font, style.pixelSize);
+    if (font == nullptr || text.empty()) {
+        return false;
+    }
+    Coverage glyphs;
+    if (!setGlyphs(font, text, style, 0, glyphs)) {
+        return false;
+    }
+    Coverage outline;
+    const bool outlined = style.outline > 0 && setGlyphs(font, text, style, style.outline, outline);
+    const int margin = outlined ? style.outline : 0;
+    Coverage shadow = outlined ? outline : glyphs;
+    const int blurRadius = style.shadow ? style.shadowBlur : 0;
+    blur(shadow, blurRadius);
+    const int dx = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.x)) : 0;
+    const int dy = style.shadow ? -static_cast<int>(std::lround(style.shadowOffset.y)) : 0;
+    const int baseW = glyphs.width + 2 * margin;
+    const int baseH = glyphs.height + 2 * margin;
+    const int padLeft = std::max(0, -dx), padTop = std::max(0, -dy);
+    out.width = baseW + std::abs(dx);
+    out.height = baseH + std::abs(dy);
+    out.pixels.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
+    if (style.shadow) {
+        paint(out, shadow, padLeft + dx, padTop + dy, style.shadowColor);
+    }
+    if (outlined) {
+        paint(out, outline, padLeft, padTop, style.outlineColor);
+    }
+    paint(out, glyphs, padLeft + margin, padTop + margin, style.color);
+    return true;
+}
+
+}  // namespace stage

@@ -1,0 +1,60 @@
+#pragma once
+// The game's window: an SDL window with an OpenGL 3.3 core context (or
+// OpenGL ES 3 where that is all there is), the sprite batch, and the
+// translation of SDL input into engine events. Without a display it runs on
+// SDL's offscreen driver; Xvfb works as well.
+#include <memory>
+#include <string>
+
+#include "platform/core/scene/Director.h"
+#include "platform/input/InputRouter.h"
+#include "platform/render/Renderer.h"
+
+struct SDL_Window;
+typedef void* SDL_GLContext;
+
+namespace stage {
+
+class Image;
+
+class Window : public FrameDrawer {
+public:
+    struct Options {
+        int width = 960;
+        int height = 640;
+        std::string title = "Thirteen";
+        bool hidden = false;
+        bool vsync = true;
+    };
+
+    // Null, with a log line, when no window or context can be made.
+    static std::unique_ptr<Window> create(const Options& options);
+    // The window that is drawing, if any.
+    static Window* getCurrent();
+    ~Window() override;
+
+    void drawFrame(Scene* scene) override;
+    void presentFrame() override;
+    // Handles pending SDL events; false once the user asked to quit.
+    bool pollEvents();
+    // The frame just drawn (call between draw and present, e.g. after the
+    // director's after-draw event), rows from the top; autoreleased.
+    Image* readFrame() const;
+
+    Renderer& getRenderer() { return *renderer_; }
+    InputRouter& getInput() { return input_; }
+    Size getPixelSize() const;
+    // Drops and rebuilds every GL object, as after a lost context.
+    void recreateContext();
+
+private:
+    Window() = default;
+    void resized();
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    InputRouter input_;
+};
+
+}  // namespace stage

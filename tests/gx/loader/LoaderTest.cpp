@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "gx/loader/Loaders.h"
+#include "gx/loader/UiWidgetLoader.h"
+#include "gx/shader/Scale9SpriteWithHsv.h"
+#include "gx/shader/ShaderManager.h"
+#include "gx/ui/ButtonEx.h"
+#include "gx/ui/UiWidgetCallback.h"
+#include "platform/core/events/Touch.h"
+#include "platform/core/scene/Director.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/reader/NodeLoaderLibrary.h"
+#include "platform/reader/ReaderCallbacks.h"
+#include "platform/reader/SceneReader.h"
+#include "platform/reader/SceneSchema.h"
+#include "platform/render/Image.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using namespace stage;
+
+// An owner that binds members and handlers by name, as screens do.
+class Owner : public Ref, public MemberVariableAssigner, public SelectorResolver {
+public:
+    bool onAssignMember(Ref*, const std::string& name, Node* node) override {
+        if (name == "title") {
+            title = dynamic_cast<Text*>(node);
+            return title != nullptr;
+        }
+        return false;
+    }
+    bool onResolveSelector(Ref*, const std::string& selector, Node*) override {
+        if (selector != "onPlayPressed") {
+            return false;
+        }
+        gx::detail::UiWidgetCallback::getInstance().setActiveClickCallback([this](Ref*) { ++plays; });
+        return true;
+    }
+    Text* title = nullptr;
+    int plays = 0;
+};
+
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::getInstance().reset();
+        gx::registerLoaders(library_);
+        reader_ = new SceneReader(library_);
+        reader_->release();
+    }
+    void TearDown() override {
+        gx::detail::UiWidgetCallback::getInstance().takeClickCallback();
+        Director::getInstance().reset();
+    }
+    // A scene whose root holds one node of `cls` with the given properties.
+    static std::string scene(const std::string& cls, const std::string& properties,
+                             const std::string& extra = "") {
+        return R"({"root": {"class": "Node", "properties": [{"name": "contentSize", "type": "size", "value": [640, 480]}],
+                   "children": [{"class": ")" + cls + R"(", "properties": [)" + properties + "]" + extra + "}]}}";
+    }
+    Node* load(const std::string& text, Ref* owner = nullptr) {
+        root_ = reader_->readNodeGraphFromString(text, owner, "test.scene");
+        return root_ && !root_->getChildren().empty() ? root_->getChildren()[0] : nullptr;
+    }
+
+    NodeLoaderLibrary library_;
+    RefPtr<SceneReader> reader_;
+    RefPtr<Node> root_;
+};
+
+TEST_F(LoaderTest, LocalZOrderNeedsTheOverrideFlagFirst) {
+    struct Case {
+        const char* name;
+        std::string properties;
+        int z;
+    };
+    const Case cases[] = {
+        {"no flag", R"({"name": "localZOrder", "type": "integer", "value": 7})", 0},
+        {"flag false", R"({"name": "localZOrderOverridden", "type": "check", "value": false},
+                          {"name": "localZOrder", "type": "integer", "value": 7})", 0},
+        {"flag after", R"({"name": "localZOrder", "type": "integer", "value": 7},
+                          {"name": "localZOrderOverridden", "type": "check", "value": true})", 0},
+        {"flag true", R"({"name": "localZOrderOverridden", "type": "check", "value": true},
+                         {"name": "localZOrder", "type": "integer", "value": 7})", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* node = load(scene("VxWidget", c.properties));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getLocalZOrder(), c.z);
+    }
+}
+
+TEST_F(LoaderTest, ShadowAndOutlineNeedTheirFlags) {
+    struct Case {
+        const char* name;
+        std::string properties;
+        bool shadow, outline;
+    };
+    const Case cases[] = {
+        {"shadow off", R"({"name": "shadowEnabled", "type": "check", "value": false},
+                          {"name": "shadowBlurRadius", "type": "integer", "value": 2})", false, false},
+        {"shadow on", R"({"name": "shadowEnabled", "type": "check", "value": true},
+                         {"name": "shadowColor", "type": "colour", "value": [0, 0, 0]},
+                         {"name": "shadowBlurRadius", "type": "integer", "value": 2})", true, false},
+        {"outline on", R"({"name": "outlineEnabled", "type": "check", "value": true},
+                          {"name": "outlineSize", "type": "integer", "value": 2})", false, true},
+        {"outline without flag", R"({"name": "outlineSize", "type": "integer", "value": 2})", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* text = dynamic_cast<Text*>(load(scene("VxText", R"({"name": "string", "type": "text", "value": "Hi"},)" +
+                                                              c.properties)));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getVirtualRenderer()->isShadowEnabled(), c.shadow);
+        EXPECT_EQ(text->getVirtualRenderer()->isOutlineEnabled(), c.outline);
+    }
+}
+
+TEST_F(LoaderTest, PercentPositionAndSizeAreTakenAgainstTheParent) {
+    auto* widget = dynamic_cast<Widget*>(load(scene("VxWidget", R"(
+        {"name": "position", "type": "point", "value": [320, 240]},
+        {"name": "contentSize", "type": "size", "value": [160, 48]},
+        {"name": "positionType", "type": "labelledInteger", "value": 1},
+        {"name": "sizeType", "type": "labelledInteger", "value": 1})")));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->getPositionPercent(), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(widget->getSizePercent(), (Vec2{0.25f, 0.1f}));
+    EXPECT_EQ(widget->getPositionType(), Widget::PositionType::Percent);
+}
+
+TEST_F(LoaderTest, OneResolvedHandlerBindsOnlyTheFirstBlock) {
+    int clicks = 0;
+    gx::detail::UiWidgetCallback::getInstance().setActiveClickCallback([&](Ref*) { ++clicks; });
+    RefPtr<gx::UiWidgetLoader> loader = gx::UiWidgetLoader::create();
+    RefPtr<Widget> first = Widget::create();
+    RefPtr<Widget> second = Widget::create();
+    const BlockRef block{"onPlayPressed", BlockRef::Target::Owner};
+    loader->onHandlePropTypeBlock(first.get(), nullptr, "block", block, *reader_);
+    loader->onHandlePropTypeBlock(second.get(), nullptr, "block", block, *reader_);
+    EXPECT_FALSE(gx::detail::UiWidgetCallback::getInstance().hasActiveClickCallback());
+    first->setTouchEnabled(true);
+    second->setTouchEnabled(true);
+    // A click is a release while highlighted; drive the widgets' own phases.
+    for (Widget* w : {first.get(), second.get()}) {
+        w->setContentSize({10, 10});
+        w->setAnchorPoint({0, 0});
+    }
+    Scene* scene = Scene::create();
+    scene->addChild(first.get());
+    scene->addChild(second.get());
+    Director::getInstance().runWithScene(scene);
+    Director::getInstance().stepFrame(0);
+    for (Widget* w : {first.get(), second.get()}) {
+        Touch t(1, {5, 5});
+        ASSERT_TRUE(w->onTouchBegan(&t, nullptr));
+        w->onTouchEnded(&t, nullptr);
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LoaderTest, OwnersGetTheirMembersAndHandlers) {
+    RefPtr<Owner> owner(new Owner);
+    owner->release();
+    Node* text = load(scene("VxText", R"({"name": "string", "type": "text", "value": "Hello"})",
+                            R"(, "member": "title")"),
+                      owner.get());
+    EXPECT_EQ(owner->title, text);
+    auto* button = dynamic_cast<Widget*>(load(
+        scene("ButtonEx", R"({"name": "block", "type": "block", "value": {"selector": "onPlayPressed"}})"),
+        owner.get()));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(gx::detail::UiWidgetCallback::getInstance().hasActiveClickCallback());
+}
+
+TEST_F(LoaderTest, BadScenesAreReportedNotFatal) {
+    struct Case {
+        const char* reason;
+        std::string text;
+        const char* expected;  // part of the reported line
+    };
+    const Case cases[] = {
+        {"an unknown class is left out", scene("Nonsense", ""), "root/0:Nonsense: unknown class \"Nonsense\""},
+        {"an unknown property type", scene("VxWidget", R"({"name": "enabled", "type": "bool", "value": true})"),
+         "property \"enabled\": unknown property type \"bool\""},
+        {"a value of the wrong shape", scene("VxWidget", R"({"name": "position", "type": "point", "value": [1]})"),
+         "property \"position\": expects an array of 2 numbers"},
+        {"a name no loader knows", scene("VxWidget", R"({"name": "wobble", "type": "float", "value": 1})"),
+         "property \"wobble\": property \"wobble\" of type float is not known"},
+        {"a member nobody takes", scene("VxWidget", "", R"(, "member": "ghost")"), "member \"ghost\" is not taken"},
+        {"a handler nobody knows",
+         scene("VxWidget", R"({"name": "block", "type": "block", "value": {"selector": "onNothing"}})"),
+         "handler \"onNothing\" is not known"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        reader_ = new SceneReader(library_);
+        reader_->release();
+        load(c.text);
+        ASSERT_FALSE(reader_->getProblems().empty());
+        EXPECT_NE(reader_->getProblems().front().find(c.expected), std::string::npos) << reader_->getProblems().front();
+        EXPECT_EQ(reader_->getProblems().front().rfind("test.scene: ", 0), 0u);
+    }
+    EXPECT_EQ(reader_->readNodeGraphFromString("{not json", nullptr, "x"), nullptr);
+    EXPECT_EQ(reader_->readNodeGraphFromFile("no-such-scene.json"), nullptr);
+}
+
+TEST_F(LoaderTest, SchemaCheckNamesFileNodeAndProperty) {
+    const auto problems = SceneSchema::check(
+        scene("VxWidget", R"({"name": "enabled", "type": "bool", "value": true})",
+              R"(, "children": [{"class": "Mystery"}])"),
+        library_, "menu.json");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0], "menu.json: root/0:VxWidget: property \"enabled\": unknown property type \"bool\"");
+    EXPECT_EQ(problems[1], "menu.json: root/0:VxWidget/0:Mystery: unknown class \"Mystery\"");
+    EXPECT_TRUE(SceneSchema::check(scene("ButtonEx", ""), library_, "ok.json").empty());
+}
+
+TEST_F(LoaderTest, DisabledButtonWithoutItsPictureShowsTheNormalOneGrey) {
+    std::vector<std::uint8_t> red(16 * 16 * 4, 255);
+    RefPtr<Image> image = Image::create();
+    image->initWithRawData(red.data(), 16, 16, false);
+    SpriteFrameCache::getInstance().addSpriteFrame(
+        SpriteFrame::create(Texture2D::createWithImage(image.get()), Rect{0, 0, 16, 16}), "test-button.png");
+    RefPtr<gx::detail::ButtonEx> button =
+        gx::detail::ButtonEx::create("test-button.png", "", "", Widget::TextureResType::Plist);
+    auto* normal = button->normalRenderer();
+    EXPECT_FLOAT_EQ(normal->getSaturation(), 1.0f);
+    button->setEnabled(false);
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FLOAT_EQ(normal->getSaturation(), 0.0f);
+    button->setEnabled(true);
+    EXPECT_FLOAT_EQ(normal->getSaturation(), 1.0f);
+    normal->setState(Scale9Sprite::State::Gray);
+    EXPECT_NE(normal->getGLProgramState(), nullptr);
+    EXPECT_EQ(normal->getGLProgramState()->getGLProgram(), gx::ShaderManager::getInstance().getProgram("gx_hsv_program"));
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+}
+
+TEST_F(LoaderTest, ButtonExZoomsItsContainerWhilePressed) {
+    RefPtr<gx::detail::ButtonEx> button = gx::detail::ButtonEx::create();
+    button->setContentSize({40, 20});
+    button->setPressedActionEnabled(true);
+    button->setZoomScale(0.2f);
+    auto* child = Node::create();
+    button->addChild(child);
+    EXPECT_EQ(child->getParent(), button->getContainer());
+    EXPECT_EQ(button->getChildrenCount(), 1u);
+    Scene* scene = Scene::create();
+    scene->addChild(button.get());
+    Director::getInstance().runWithScene(scene);
+    Director::getInstance().stepFrame(0);
+    button->setHighlighted(true);
+    Director::getInstance().stepFrame(0.1f);
+    EXPECT_FLOAT_EQ(button->getContainer()->getScale(), 1.2f);
+    button->setHighlighted(false);
+    Director::getInstance().stepFrame(0.1f);
+    EXPECT_FLOAT_EQ(button->getContainer()->getScale(), 1.0f);
+}
+
+}  // namespace

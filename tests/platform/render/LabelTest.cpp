@@ -1,0 +1,44 @@
+#include "platform/text/Label.h"
+
+#include "RenderFixture.h"
+
+namespace {
+
+using namespace stage;
+
+class LabelTest : public RenderFixture {};
+
+TEST_F(LabelTest, SizeFollowsTextAndEffects) {
+    auto* plain = Label::createWithTTF("Thirteen", "", 20);
+    const Size base = plain->getContentSize();
+    EXPECT_GT(base.width, 40);
+    EXPECT_GT(base.height, 15);
+    auto* longer = Label::createWithTTF("Thirteen Thirteen", "", 20);
+    EXPECT_GT(longer->getContentSize().width, base.width * 1.8f);
+    plain->enableOutline({0, 0, 0, 255}, 2);
+    EXPECT_NEAR(plain->getContentSize().width, base.width + 4, 1.0f);
+    EXPECT_EQ(Label::createWithTTF("", "", 20)->getContentSize(), (Size{0, 0}));
+}
+
+TEST_F(LabelTest, VietnameseTextWithStackedMarksRenders) {
+    auto* label = Label::createWithTTF("Tiến lên miền Nam — Mười ba", "", 24);
+    EXPECT_GT(label->getContentSize().width, 100);
+    ASSERT_NE(label->getTexture(), nullptr);
+}
+
+TEST_F(LabelTest, ShrinkOverflowFitsTheBox) {
+    auto* label = Label::createWithTTF("A rather long button title", "", 20, Size{80, 24},
+                                       TextHAlignment::Center, TextVAlignment::Center);
+    label->setOverflow(Label::Overflow::Shrink);
+    EXPECT_LT(label->getRenderingFontSize(), 20);
+    EXPECT_EQ(label->getContentSize(), (Size{80, 24}));
+    label->setString("OK");
+    EXPECT_FLOAT_EQ(label->getRenderingFontSize(), 20);
+}
+
+TEST_F(LabelTest, UnknownFontNamesFallBackToDejaVu) {
+    auto* label = Label::createWithTTF("Arial is not here", "Arial", 16);
+    EXPECT_GT(label->getContentSize().width, 50);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "platform/window/Window.h"
+
+#include "RenderFixture.h"
+#include "platform/render/LayerColor.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Sprite.h"
+
+namespace {
+
+using namespace stage;
+
+// Draws through a real GL context: SDL's offscreen driver, or Xvfb.
+class WindowTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        window_ = Window::create({480, 320, "test", true, false});
+        ASSERT_NE(window_, nullptr);
+    }
+    void TearDown() override {
+        window_.reset();
+        RenderFixture::TearDown();
+    }
+    RefPtr<Image> frame() {
+        Director::getInstance().getView().setFrameSize(window_->getPixelSize());
+        window_->drawFrame(scene_.get());
+        RefPtr<Image> image = window_->readFrame();
+        window_->presentFrame();
+        return image;
+    }
+    std::unique_ptr<Window> window_;
+};
+
+TEST_F(WindowTest, DrawsSpritesAndColourLayersWhereTheyAre) {
+    const Size win = Director::getInstance().getWinSize();
+    auto* left = LayerColor::create({255, 0, 0, 255}, win.width / 2, win.height);
+    scene_->addChild(left);
+    RefPtr<Texture2D> blue = Texture2D::createWithImage(solid(40, 40, {0, 0, 255, 255}));
+    auto* sprite = Sprite::createWithTexture(blue.get());
+    sprite->setPosition(win.width * 0.75f, win.height / 2);
+    scene_->addChild(sprite);
+    RefPtr<Image> image = frame();
+    const int w = image->getWidth(), h = image->getHeight();
+    EXPECT_EQ(image->getPixel(w / 4, h / 2), 0xFF0000FFu);
+    EXPECT_EQ(image->getPixel(w * 3 / 4, h / 2), 0x0000FFFFu);
+    EXPECT_EQ(image->getPixel(w - 2, 2), 0x000000FFu);
+    EXPECT_LE(window_->getRenderer().getStats().drawCalls, 2);
+}
+
+TEST_F(WindowTest, HalfTransparentLayerBlendsPremultiplied) {
+    scene_->addChild(LayerColor::create({255, 255, 255, 255}));
+    scene_->addChild(LayerColor::create({0, 0, 0, 128}));
+    RefPtr<Image> image = frame();
+    const std::uint32_t p = image->getPixel(10, 10);
+    EXPECT_NEAR(static_cast<int>(p >> 24), 127, 2);
+}
+
+TEST_F(WindowTest, RenderTextureReadsBackWhatWasDrawn) {
+    auto* layer = LayerColor::create({0, 255, 0, 255}, 16, 8);
+    scene_->addChild(layer);
+    RefPtr<RenderTexture> target = RenderTexture::create(16, 8);
+    ASSERT_TRUE(target);
+    target->renderNode(layer, window_->getRenderer());
+    RefPtr<Image> image = target->newImage();
+    EXPECT_EQ(image->getWidth(), 16);
+    EXPECT_EQ(image->getPixel(3, 3), 0x00FF00FFu);
+}
+
+TEST_F(WindowTest, SurvivesARecreatedContext) {
+    scene_->addChild(LayerColor::create({0, 0, 255, 255}));
+    frame();
+    window_->recreateContext();
+    RefPtr<Image> image = frame();
+    EXPECT_EQ(image->getPixel(5, 5), 0x0000FFFFu);
+}
+
+}  // namespace
