@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Description.h"
+#include "engine/tarn/Checker.h"
 
 namespace engine::tarn {
 
@@ -75,6 +76,16 @@ ParsedCards parseCards(const std::string& text) {
     }
     finishWord();
     return result;
+}
+
+const char* kindName(CardCollection c) {
+    if (Checker::isSingle(c)) return "single";
+    if (Checker::isPair(c)) return "pair";
+    if (Checker::isTriple(c)) return "triple";
+    if (Checker::isFourOfAKind(c)) return "four";
+    if (Checker::isSequence(c)) return "sequence";
+    if (Checker::is3DoiThong(c)) return "three-pairs";
+    return "none";
 }
 
 ParsedCards parseCards(const std::vector<std::string>& words) {

@@ -14,6 +14,9 @@ struct ParsedCards {
 };
 
 ParsedCards parseCards(const std::string& text);
+// The kind of combination as one word: single, pair, triple, four,
+// sequence, three-pairs, or none.
+const char* kindName(CardCollection cards);
 ParsedCards parseCards(const std::vector<std::string>& words);
 
 }  // namespace engine::tarn

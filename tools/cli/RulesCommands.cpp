@@ -15,16 +15,6 @@ using engine::tarn::Checker;
 
 namespace {
 
-const char* kindName(CardCollection c) {
-    if (Checker::isSingle(c)) return "single";
-    if (Checker::isPair(c)) return "pair";
-    if (Checker::isTriple(c)) return "triple";
-    if (Checker::isFourOfAKind(c)) return "four";
-    if (Checker::isSequence(c)) return "sequence";
-    if (Checker::is3DoiThong(c)) return "three-pairs";
-    return "none";
-}
-
 // Parses one group of cards, at most a hand's worth.
 bool readCards(const std::string& text, const char* what, CardCollection& cards, std::string& error) {
     engine::tarn::ParsedCards parsed = engine::tarn::parseCards(text);
@@ -52,7 +42,7 @@ int runKind(const std::vector<std::string>& words, Io& io) {
     if (!args.error().empty()) return usageError(io, args.error());
     engine::tarn::ParsedCards parsed = engine::tarn::parseCards(args.positional());
     if (!parsed.error.empty()) return usageError(io, parsed.error);
-    io.out << kindName(parsed.cards) << '\n';
+    io.out << engine::tarn::kindName(parsed.cards) << '\n';
     return kOk;
 }
 

@@ -12,16 +12,6 @@ namespace {
 
 using testing::cards;
 
-const char* kindOf(CardCollection c) {
-    if (Checker::isSingle(c)) return "single";
-    if (Checker::isPair(c)) return "pair";
-    if (Checker::isTriple(c)) return "triple";
-    if (Checker::isFourOfAKind(c)) return "four";
-    if (Checker::isSequence(c)) return "sequence";
-    if (Checker::is3DoiThong(c)) return "three-pairs";
-    return "none";
-}
-
 TEST(CheckerTest, Kinds) {
     struct Case {
         const char* cards;
@@ -52,7 +42,7 @@ TEST(CheckerTest, Kinds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cards);
         CardCollection set = cards(c.cards);
-        EXPECT_STREQ(kindOf(set), c.kind);
+        EXPECT_STREQ(kindName(set), c.kind);
         EXPECT_EQ(Checker::isCombination(set), std::string(c.kind) != "none");
         EXPECT_EQ(Checker::isCombination(getCards<13>(set)), Checker::isCombination(set));
     }
