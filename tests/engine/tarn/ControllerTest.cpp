@@ -5,6 +5,8 @@
 
 #include "DealFixture.h"
 #include "engine/core/ControllerManager.h"
+#include "engine/tarn/CardPlayerProtocol.h"
+#include "engine/tarn/ControllerListener.h"
 #include "engine/tarn/TarnController.h"
 
 namespace engine::tarn {
@@ -206,6 +208,31 @@ TEST_F(ControllerTest, VerifyingTheUsersPlay) {
     controller.pass();
     EXPECT_FALSE(controller.verify(cards("4c 4h 5s 5c 6d 6h"))) << "three pairs may not lead later";
     EXPECT_TRUE(controller.verify(cards("9h")));
+}
+
+}  // namespace
+}  // namespace engine::tarn
+
+namespace engine::tarn {
+namespace {
+
+TEST(CardPlayerProtocolTest, AnswersOnlyForCards) {
+    struct Seat : CardPlayerProtocol {
+        void onDealingCardStarted() override {}
+        void onDealingCardFinished() override {}
+        core::Transformation getCardTransformation(const Card& card) const override {
+            return core::Transformation{static_cast<float>(card.id), 0, 0, 1, 0};
+        }
+        void onCardDealt(unsigned, const Card&) override {}
+    } seat;
+    EXPECT_EQ(seat.getTransformation(xform::CardPosition(Card{17})).x, 17.f);
+    struct Elsewhere : core::TransformationArgumentProtocol {};
+    try {
+        seat.getTransformation(Elsewhere{});
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "card_player_protocol");
+    }
 }
 
 }  // namespace
