@@ -180,6 +180,23 @@ TEST_F(ControllerTest, ScoreTotalsAddUpOverDeals) {
     }
 }
 
+TEST_F(ControllerTest, RefreshRedrawsAtOnceAndAssignmentTellsNobody) {
+    TarnController& controller = install(PointMode::Casino);
+    controller.demoGame({cards("3s 9c"), cards("6s Jd"), cards("7d Kh"), cards("8c 9h")});
+    EXPECT_EQ(controller.getCurrentState()->getCollection(2), cards("7d Kh"));
+    core::StateListenerList listeners;
+    std::vector<State> snapshots;
+    listeners.addListener<StateSnapshotListener>([&](const State& state) { snapshots.push_back(state); }, 0);
+    controller.refresh();
+    EXPECT_FALSE(queue().hasEvents()) << "queued events are dropped";
+    ASSERT_EQ(snapshots.size(), 1u) << "the snapshot is delivered, not queued";
+    EXPECT_EQ(snapshots[0], *controller.getCurrentState());
+    controller.assignCollections({cards("3s"), cards("6s"), cards("7d"), cards("8c")});
+    EXPECT_FALSE(queue().hasEvents());
+    EXPECT_EQ(controller.getCurrentState()->getCollection(3), cards("8c"));
+    EXPECT_TRUE(controller.canUndo()) << "the assignment is a step of the history";
+}
+
 TEST_F(ControllerTest, VerifyingTheUsersPlay) {
     TarnController& controller = install(PointMode::Casino);
     State opening = deal({"3s 4c 4h 5s 5c 6d 6h 9h Kd", "3c 7s", "8d 9c", "10c Jd"}, 0);
