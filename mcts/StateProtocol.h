@@ -18,7 +18,9 @@ struct ActionProtocol {
 
 template <class A>
 concept Action = std::derived_from<A, ActionProtocol> && std::copyable<A> &&
-                 requires(const A a, std::ostream& out) { a.dump(out); };
+    requires(const A a, std::ostream& out) {
+    a.dump(out);
+};
 
 namespace detail {
 
@@ -30,14 +32,14 @@ struct StateProtocolBase {
 
 template <class S>
 concept PlayableState = std::derived_from<S, StateProtocolBase> && std::copyable<S> &&
-                        requires(S s, const S c, unsigned player) {
-                            { c.isTerminal() } -> std::same_as<bool>;
-                            { c.getLastPlayerIndex() } -> std::convertible_to<unsigned>;
-                            { c.getNextPlayerIndex() } -> std::convertible_to<unsigned>;
-                            { c.getPlayerCount() } -> std::convertible_to<unsigned>;
-                            { c.getReward(player) } -> std::convertible_to<float>;
-                            s.applyRandomAction();
-                        };
+    requires(S s, const S c, unsigned player) {
+    { c.isTerminal() } -> std::same_as<bool>;
+    { c.getLastPlayerIndex() } -> std::convertible_to<unsigned>;
+    { c.getNextPlayerIndex() } -> std::convertible_to<unsigned>;
+    { c.getPlayerCount() } -> std::convertible_to<unsigned>;
+    { c.getReward(player) } -> std::convertible_to<float>;
+    s.applyRandomAction();
+};
 
 }  // namespace detail
 
@@ -51,10 +53,10 @@ struct StateProtocol : detail::StateProtocolBase {
 
 template <class S>
 concept State = detail::PlayableState<S> && Action<typename S::ActionType> &&
-                requires(S s, const S c, const typename S::ActionType& a) {
-                    { c.getActions() } -> std::same_as<std::vector<typename S::ActionType>>;
-                    { c.getLastAction() } -> std::convertible_to<typename S::ActionType>;
-                    s.applyAction(a);
-                };
+    requires(S s, const S c, const typename S::ActionType& a) {
+    { c.getActions() } -> std::same_as<std::vector<typename S::ActionType>>;
+    { c.getLastAction() } -> std::convertible_to<typename S::ActionType>;
+    s.applyAction(a);
+};
 
 }  // namespace mcts

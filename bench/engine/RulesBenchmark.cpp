@@ -22,7 +22,8 @@ std::vector<State> sampleStates(bool leading) {
     while (states.size() < 256) {
         State state = StateBuilder(PointMode::Casino).build();
         while (!state.isTerminal()) {
-            if (state.isNewRound() == leading && state.getRequiredCollection().empty()) states.push_back(state);
+            if (state.isNewRound() == leading && state.getRequiredCollection().empty())
+                states.push_back(state);
             state.playRandomMove();
         }
     }
@@ -44,9 +45,15 @@ void generate(benchmark::State& bench, bool leading) {
     bench.SetItemsProcessed(bench.iterations());
 }
 
-void BM_GenerateLeading(benchmark::State& bench) { generate<find_optimized_tag>(bench, true); }
-void BM_GenerateAnswering(benchmark::State& bench) { generate<find_optimized_tag>(bench, false); }
-void BM_GenerateLeadingComplete(benchmark::State& bench) { generate<find_all_tag>(bench, true); }
+void BM_GenerateLeading(benchmark::State& bench) {
+    generate<find_optimized_tag>(bench, true);
+}
+void BM_GenerateAnswering(benchmark::State& bench) {
+    generate<find_optimized_tag>(bench, false);
+}
+void BM_GenerateLeadingComplete(benchmark::State& bench) {
+    generate<find_all_tag>(bench, true);
+}
 BENCHMARK(BM_GenerateLeading);
 BENCHMARK(BM_GenerateAnswering);
 BENCHMARK(BM_GenerateLeadingComplete);
@@ -56,7 +63,8 @@ void BM_PlayRandomMove(benchmark::State& bench) {
     State fresh = StateBuilder(PointMode::Casino).build();
     State state = fresh;
     for (auto _ : bench) {
-        if (state.isTerminal()) state = fresh;
+        if (state.isTerminal())
+            state = fresh;
         state.playRandomMove();
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -78,7 +86,8 @@ void BM_RandomPlayout(benchmark::State& bench) {
     }
     const double playouts = static_cast<double>(bench.iterations());
     bench.counters["moves_per_playout"] = static_cast<double>(moves) / playouts;
-    bench.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+    bench.counters["moves_per_second"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
     bench.counters["allocations_per_playout"] =
         static_cast<double>(thirteen::bench::allocationCount() - allocationsBefore) / playouts;
     bench.SetItemsProcessed(bench.iterations());

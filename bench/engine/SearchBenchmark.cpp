@@ -19,18 +19,22 @@ namespace {
 using namespace engine::tarn;
 using Node = mcts::Node<State>;
 using Tree = mcts::Tree<Node, mcts::selection::UpperConfidenceBound<Node>,
-                        mcts::backpropagation::MaximizeRewardDifference<Node>, mcts::selection::SelectMaxChild<Node>>;
+                        mcts::backpropagation::MaximizeRewardDifference<Node>,
+                        mcts::selection::SelectMaxChild<Node>>;
 
 // A seeded deal after `moves` random moves, at a seat that must answer a play.
 State midDeal(unsigned moves) {
     engine::core::random::injectSeed(2024);
     for (;;) {
         State state = StateBuilder(PointMode::Casino).build();
-        for (unsigned i = 0; i < moves && !state.isTerminal(); ++i) state.playRandomMove();
-        while (!state.isTerminal() && (state.isNewRound() || state.isPassed(state.getNextPlayerIndex()))) {
+        for (unsigned i = 0; i < moves && !state.isTerminal(); ++i)
+            state.playRandomMove();
+        while (!state.isTerminal() &&
+               (state.isNewRound() || state.isPassed(state.getNextPlayerIndex()))) {
             state.playRandomMove();
         }
-        if (!state.isTerminal()) return state;
+        if (!state.isTerminal())
+            return state;
     }
 }
 
@@ -39,13 +43,17 @@ void searchFrom(benchmark::State& bench, const State& state) {
     std::uint64_t done = 0;
     std::size_t nodes = 0;
     for (auto _ : bench) {
-        Tree tree{.maxIterations = iterations, .timeLimit = 1000000, .selection = {}, .backpropagation = {},
+        Tree tree{.maxIterations = iterations,
+                  .timeLimit = 1000000,
+                  .selection = {},
+                  .backpropagation = {},
                   .finalSelection = {}};
         Node root = RandomizedNodeCreator{}.createNode(state);
         done += tree.search(root);
         nodes += root.getTotalChildrenCount();
     }
-    bench.counters["iterations_per_second"] = benchmark::Counter(static_cast<double>(done), benchmark::Counter::kIsRate);
+    bench.counters["iterations_per_second"] =
+        benchmark::Counter(static_cast<double>(done), benchmark::Counter::kIsRate);
     bench.counters["nodes_per_tree"] = static_cast<double>(nodes) / bench.iterations();
     bench.counters["bytes_per_node"] = sizeof(Node);
 }
@@ -54,7 +62,9 @@ void BM_SearchOpeningLead(benchmark::State& bench) {
     engine::core::random::injectSeed(2024);
     searchFrom(bench, StateBuilder(PointMode::Casino).build());
 }
-void BM_SearchMidDealAnswer(benchmark::State& bench) { searchFrom(bench, midDeal(40)); }
+void BM_SearchMidDealAnswer(benchmark::State& bench) {
+    searchFrom(bench, midDeal(40));
+}
 BENCHMARK(BM_SearchOpeningLead)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchMidDealAnswer)->Arg(3000)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +78,8 @@ void BM_Decision(benchmark::State& bench) {
     for (auto _ : bench) {
         std::vector<mcts::SearchFigures<Action>> figures;
         benchmark::DoNotOptimize(searchMove(state, parameter, &figures));
-        for (const auto& f : figures) iterations += static_cast<double>(f.iterations);
+        for (const auto& f : figures)
+            iterations += static_cast<double>(f.iterations);
         searches += static_cast<double>(figures.size());
     }
     bench.counters["budget_ms"] = static_cast<double>(parameter.duration);

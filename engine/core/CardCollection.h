@@ -30,7 +30,8 @@ struct CardCollection : detail::CardCollectionBase {
     static constexpr std::uint64_t kTwosMask = std::uint64_t{0xF} << 48;
 
     constexpr CardCollection() = default;
-    constexpr explicit CardCollection(std::uint64_t cardMask) : detail::CardCollectionBase{cardMask} {}
+    constexpr explicit CardCollection(std::uint64_t cardMask)
+        : detail::CardCollectionBase{cardMask} {}
     template <class... Cards>
     static constexpr CardCollection of(Cards... cards) {
         return CardCollection{}.insert(cards...);
@@ -61,17 +62,35 @@ struct CardCollection : detail::CardCollectionBase {
     // The card with the i-th lowest id (i below size()).
     constexpr CardType operator[](unsigned i) const {
         std::uint64_t m = mask;
-        for (; i > 0; --i) m = bits::clearLowest(m);
+        for (; i > 0; --i)
+            m = bits::clearLowest(m);
         return CardType{bits::lowestBit(m)};
     }
 
-    constexpr CardCollection operator|(CardCollection o) const { return CardCollection{mask | o.mask}; }
-    constexpr CardCollection operator&(CardCollection o) const { return CardCollection{mask & o.mask}; }
-    constexpr CardCollection operator^(CardCollection o) const { return CardCollection{mask ^ o.mask}; }
-    constexpr CardCollection operator-(CardCollection o) const { return CardCollection{mask & ~o.mask}; }
-    constexpr CardCollection& operator|=(CardCollection o) { mask |= o.mask; return *this; }
-    constexpr CardCollection& operator^=(CardCollection o) { mask ^= o.mask; return *this; }
-    constexpr CardCollection& operator-=(CardCollection o) { mask &= ~o.mask; return *this; }
+    constexpr CardCollection operator|(CardCollection o) const {
+        return CardCollection{mask | o.mask};
+    }
+    constexpr CardCollection operator&(CardCollection o) const {
+        return CardCollection{mask & o.mask};
+    }
+    constexpr CardCollection operator^(CardCollection o) const {
+        return CardCollection{mask ^ o.mask};
+    }
+    constexpr CardCollection operator-(CardCollection o) const {
+        return CardCollection{mask & ~o.mask};
+    }
+    constexpr CardCollection& operator|=(CardCollection o) {
+        mask |= o.mask;
+        return *this;
+    }
+    constexpr CardCollection& operator^=(CardCollection o) {
+        mask ^= o.mask;
+        return *this;
+    }
+    constexpr CardCollection& operator-=(CardCollection o) {
+        mask &= ~o.mask;
+        return *this;
+    }
 };
 
 static_assert(std::is_trivially_copyable_v<CardCollection<>> && sizeof(CardCollection<>) == 8);

@@ -18,7 +18,8 @@ struct CardOrder {
     // The table is searched from the last entry down, as every caller expects.
     static constexpr unsigned convertFromOrder(unsigned order) {
         for (std::size_t i = Count; i-- > 0;) {
-            if (orders[i] == order) return static_cast<unsigned>(i);
+            if (orders[i] == order)
+                return static_cast<unsigned>(i);
         }
         throw std::out_of_range("order must be in range [0, Count)");
     }

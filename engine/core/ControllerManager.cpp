@@ -10,7 +10,8 @@ ControllerManager& ControllerManager::getInstance() {
 }
 
 ControllerManager::ControllerManager()
-    : eventDispatcher_(std::make_unique<EventDispatcher>()), scheduler_(std::make_unique<Scheduler>()) {}
+    : eventDispatcher_(std::make_unique<EventDispatcher>()),
+      scheduler_(std::make_unique<Scheduler>()) {}
 
 ControllerManager::~ControllerManager() {
     controller_.reset();
@@ -22,14 +23,20 @@ void ControllerManager::setController(std::unique_ptr<ControllerProtocol> contro
     controller_ = std::move(controller);
 }
 
-void ControllerManager::resetController() { controller_.reset(); }
+void ControllerManager::resetController() {
+    controller_.reset();
+}
 
-detail::CardPlayerProtocolBase* ControllerManager::getPlayer(unsigned index) const { return players_.at(index); }
+detail::CardPlayerProtocolBase* ControllerManager::getPlayer(unsigned index) const {
+    return players_.at(index);
+}
 
 void ControllerManager::setPlayer(unsigned index, detail::CardPlayerProtocolBase* player) {
     players_.at(index) = player;
 }
 
-void ControllerManager::resetPlayer(unsigned index, detail::CardPlayerProtocolBase*) { players_.at(index) = nullptr; }
+void ControllerManager::resetPlayer(unsigned index, detail::CardPlayerProtocolBase*) {
+    players_.at(index) = nullptr;
+}
 
 }  // namespace engine::core

@@ -5,7 +5,7 @@
 namespace engine::detail {
 
 const std::string& rankName(unsigned naturalIndex) {
-    static const std::array<std::string, 13> names{"A", "2", "3", "4", "5", "6", "7",
+    static const std::array<std::string, 13> names{"A", "2", "3",  "4", "5", "6", "7",
                                                    "8", "9", "10", "J", "Q", "K"};
     return names.at(naturalIndex);
 }

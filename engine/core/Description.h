@@ -29,10 +29,12 @@ std::string getDescription(core::Card<RO, SO> card) {
 
 template <class RO, class SO>
 std::string getDescription(core::CardCollection<RO, SO> collection) {
-    if (collection.empty()) return "empty";
+    if (collection.empty())
+        return "empty";
     std::string text;
     for (auto card : getCards<52>(collection)) {
-        if (!text.empty()) text += ' ';
+        if (!text.empty())
+            text += ' ';
         text += getDescription(card);
     }
     return text;

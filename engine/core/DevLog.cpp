@@ -13,11 +13,16 @@ std::atomic<bool>& enabledFlag() {
 }
 }  // namespace
 
-bool isEnabled() { return enabledFlag().load(std::memory_order_relaxed); }
-void setEnabled(bool enabled) { enabledFlag().store(enabled, std::memory_order_relaxed); }
+bool isEnabled() {
+    return enabledFlag().load(std::memory_order_relaxed);
+}
+void setEnabled(bool enabled) {
+    enabledFlag().store(enabled, std::memory_order_relaxed);
+}
 
 void write(const char* format, ...) {
-    if (!isEnabled()) return;
+    if (!isEnabled())
+        return;
     va_list args;
     va_start(args, format);
     std::vfprintf(stderr, format, args);

@@ -31,10 +31,12 @@ public:
     // Starts the computation unless one is running. A thread that cannot be
     // started raises its error here.
     void computeMove(const State& state) {
-        if (isComputing()) return;
+        if (isComputing())
+            return;
         startTime_ = nowMicroseconds();
         pending_.reset();
-        pending_ = std::make_unique<std::future<Action>>(std::async(std::launch::async, compute_, state));
+        pending_ =
+            std::make_unique<std::future<Action>>(std::async(std::launch::async, compute_, state));
     }
 
     bool isComputing() const override {
@@ -44,7 +46,8 @@ public:
     // The move once it is there (an error of the computation is raised
     // here); nothing while it is still being computed.
     std::optional<Action> getComputedMove() {
-        if (!pending_ || isComputing()) return std::nullopt;
+        if (!pending_ || isComputing())
+            return std::nullopt;
         auto pending = std::move(pending_);
         return pending->get();
     }

@@ -22,7 +22,8 @@ public:
 
     struct Computation {
         bool cancelled = false;
-        std::int64_t minimumDelay = 0;  // milliseconds after the start before the move is handed over
+        std::int64_t minimumDelay =
+            0;  // milliseconds after the start before the move is handed over
         std::function<void(const Action&)> onComputed;
         std::unique_ptr<GenericAi<State>> ai;
     };
@@ -37,17 +38,20 @@ public:
             kTimerKey, [this](std::int64_t) { updateComputation(); }, 0, 4294967295u);
     }
     void unschedule() {
-        if (auto& scheduler = ControllerManager::getInstance().getScheduler()) scheduler->unschedule(kTimerKey);
+        if (auto& scheduler = ControllerManager::getInstance().getScheduler())
+            scheduler->unschedule(kTimerKey);
     }
 
     // Takes a computation whose computeMove has already been started.
-    void compute(std::unique_ptr<GenericAi<State>> ai, std::function<void(const Action&)> onComputed,
-                 std::int64_t minimumDelay) {
-        computations_.push_back(Computation{false, minimumDelay, std::move(onComputed), std::move(ai)});
+    void compute(std::unique_ptr<GenericAi<State>> ai,
+                 std::function<void(const Action&)> onComputed, std::int64_t minimumDelay) {
+        computations_.push_back(
+            Computation{false, minimumDelay, std::move(onComputed), std::move(ai)});
     }
 
     void cancelAll() {
-        for (auto& computation : computations_) computation.cancelled = true;
+        for (auto& computation : computations_)
+            computation.cancelled = true;
     }
     std::vector<Computation>& getComputations() { return computations_; }
     std::size_t size() const { return computations_.size(); }
@@ -59,10 +63,13 @@ public:
                 continue;
             }
             Computation& computation = computations_[i];
-            const std::int64_t elapsed = (nowMicroseconds() - computation.ai->getStartTime()) / 1000;
-            if (elapsed <= computation.minimumDelay) continue;
+            const std::int64_t elapsed =
+                (nowMicroseconds() - computation.ai->getStartTime()) / 1000;
+            if (elapsed <= computation.minimumDelay)
+                continue;
             auto action = computation.ai->getComputedMove();
-            if (!action) continue;
+            if (!action)
+                continue;
             // Out of the list before the callback runs: it may start the next move.
             auto onComputed = std::move(computation.onComputed);
             remove(i);
@@ -72,7 +79,8 @@ public:
 
 private:
     void remove(std::size_t i) {
-        if (i + 1 != computations_.size()) std::swap(computations_[i], computations_.back());
+        if (i + 1 != computations_.size())
+            std::swap(computations_[i], computations_.back());
         computations_.pop_back();
     }
 

@@ -4,9 +4,15 @@
 
 namespace engine {
 
-std::string toText(std::uint32_t value) { return std::to_string(value); }
-std::string toText(std::int32_t value) { return std::to_string(value); }
-std::string toText(std::uint64_t value) { return std::to_string(value); }
+std::string toText(std::uint32_t value) {
+    return std::to_string(value);
+}
+std::string toText(std::int32_t value) {
+    return std::to_string(value);
+}
+std::string toText(std::uint64_t value) {
+    return std::to_string(value);
+}
 
 std::string toText(float value) {
     char buffer[64];

@@ -21,15 +21,26 @@ std::string toText(std::int32_t value);
 std::string toText(std::uint64_t value);
 std::string toText(float value);
 
-inline void save(KeyValueMap& map, const std::string& key, const std::string& value) { map[key] = value; }
-inline void save(KeyValueMap& map, const std::string& key, std::uint32_t value) { map[key] = toText(value); }
-inline void save(KeyValueMap& map, const std::string& key, std::int32_t value) { map[key] = toText(value); }
-inline void save(KeyValueMap& map, const std::string& key, std::uint64_t value) { map[key] = toText(value); }
+inline void save(KeyValueMap& map, const std::string& key, const std::string& value) {
+    map[key] = value;
+}
+inline void save(KeyValueMap& map, const std::string& key, std::uint32_t value) {
+    map[key] = toText(value);
+}
+inline void save(KeyValueMap& map, const std::string& key, std::int32_t value) {
+    map[key] = toText(value);
+}
+inline void save(KeyValueMap& map, const std::string& key, std::uint64_t value) {
+    map[key] = toText(value);
+}
 inline void save(KeyValueMap& map, const std::string& key, bool value) {
     map[key] = toText(static_cast<std::int32_t>(value));
 }
-inline void save(KeyValueMap& map, const std::string& key, float value) { map[key] = toText(value); }
-inline void save(KeyValueMap& map, const std::string& key, const core::detail::CardCollectionBase& value) {
+inline void save(KeyValueMap& map, const std::string& key, float value) {
+    map[key] = toText(value);
+}
+inline void save(KeyValueMap& map, const std::string& key,
+                 const core::detail::CardCollectionBase& value) {
     map[key] = toText(value.mask);
 }
 inline void save(KeyValueMap& map, const std::string& key, const core::detail::CardBase& value) {
@@ -37,20 +48,22 @@ inline void save(KeyValueMap& map, const std::string& key, const core::detail::C
 }
 // Enumerations are stored as their underlying integer.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void save(KeyValueMap& map, const std::string& key, E value) {
     save(map, key, static_cast<std::underlying_type_t<E>>(value));
 }
 
 template <class T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void convert(const std::string& text, T& value) {
     std::istringstream stream(text);
     stream >> value;
 }
-inline void convert(const std::string& text, std::string& value) { value = text; }
+inline void convert(const std::string& text, std::string& value) {
+    value = text;
+}
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void convert(const std::string& text, E& value) {
     std::underlying_type_t<E> raw{};
     convert(text, raw);
@@ -68,13 +81,15 @@ inline void convert(const std::string& text, core::detail::CardCollectionBase& v
 inline void convert(const std::string& text, core::detail::CardBase& value) {
     core::detail::CardCollectionBase set;
     convert(text, set);
-    if (set.mask != 0) value.id = core::bits::lowestBit(set.mask);
+    if (set.mask != 0)
+        value.id = core::bits::lowestBit(set.mask);
 }
 
 template <class T>
 bool load(const KeyValueMap& map, const std::string& key, T& value) {
     auto found = map.find(key);
-    if (found == map.end()) return false;
+    if (found == map.end())
+        return false;
     convert(found->second, value);
     return true;
 }

@@ -2,7 +2,8 @@
 
 namespace engine::core {
 
-void Scheduler::schedule(const std::string& key, Callback callback, std::int64_t delay, std::uint32_t times) {
+void Scheduler::schedule(const std::string& key, Callback callback, std::int64_t delay,
+                         std::uint32_t times) {
     auto& target = processing_ ? pendingTimers_ : timers_;
     target.try_emplace(key, CallbackInfo{delay, times, std::move(callback)});
 }
@@ -19,7 +20,9 @@ void Scheduler::unschedule(const std::string& key) {
     }
 }
 
-bool Scheduler::isScheduled(const std::string& key) const { return timers_.count(key) != 0; }
+bool Scheduler::isScheduled(const std::string& key) const {
+    return timers_.count(key) != 0;
+}
 
 void Scheduler::process(std::int64_t elapsed) {
     flush();
@@ -32,15 +35,18 @@ void Scheduler::process(std::int64_t elapsed) {
         timer.remaining = 0;
         --timer.times;
         timer.callback(elapsed);
-        if (timer.times == 0) unschedule(key);
+        if (timer.times == 0)
+            unschedule(key);
     }
     processing_ = false;
 }
 
 void Scheduler::flush() {
-    for (auto& [key, timer] : pendingTimers_) timers_.try_emplace(key, std::move(timer));
+    for (auto& [key, timer] : pendingTimers_)
+        timers_.try_emplace(key, std::move(timer));
     pendingTimers_.clear();
-    for (const auto& key : pendingRemovals_) timers_.erase(key);
+    for (const auto& key : pendingRemovals_)
+        timers_.erase(key);
     pendingRemovals_.clear();
 }
 

@@ -20,7 +20,8 @@ public:
         Callback callback;
     };
 
-    void schedule(const std::string& key, Callback callback, std::int64_t delay, std::uint32_t times);
+    void schedule(const std::string& key, Callback callback, std::int64_t delay,
+                  std::uint32_t times);
     void scheduleOnce(const std::string& key, Callback callback, std::int64_t delay);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;

@@ -37,7 +37,9 @@ private:
 template <class State>
 class StateLeaf : public detail::StateLeafBase {
 public:
-    static std::shared_ptr<StateLeaf> create() { return std::shared_ptr<StateLeaf>(new StateLeaf(nullptr)); }
+    static std::shared_ptr<StateLeaf> create() {
+        return std::shared_ptr<StateLeaf>(new StateLeaf(nullptr));
+    }
     static std::shared_ptr<StateLeaf> create(const State& state) {
         return std::shared_ptr<StateLeaf>(new StateLeaf(std::make_unique<State>(state)));
     }
@@ -47,7 +49,8 @@ public:
     State* getState() { return state_.get(); }
 
     // Applies the command to this leaf's state and hangs the result below it.
-    std::shared_ptr<StateLeaf> processCommand(const StateCommandProtocol<State>& command, EventList& events) {
+    std::shared_ptr<StateLeaf> processCommand(const StateCommandProtocol<State>& command,
+                                              EventList& events) {
         auto next = create(command.process(state_.get(), events));
         adopt(next);
         return next;

@@ -17,7 +17,8 @@ public:
     explicit StateListener(Function function) : function_(std::move(function)) {}
     int getId() const override { return Id; }
     void onEvent(Args... args) const {
-        if (function_) function_(args...);
+        if (function_)
+            function_(args...);
     }
 
 private:
@@ -25,7 +26,8 @@ private:
 };
 
 template <class Listener>
-std::unique_ptr<detail::StateListenerBase> make_state_listener(typename Listener::Function function) {
+std::unique_ptr<detail::StateListenerBase> make_state_listener(
+    typename Listener::Function function) {
     return std::make_unique<Listener>(std::move(function));
 }
 

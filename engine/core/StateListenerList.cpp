@@ -4,10 +4,12 @@
 
 namespace engine::core {
 
-StateListenerList::~StateListenerList() { clear(); }
+StateListenerList::~StateListenerList() {
+    clear();
+}
 
-detail::StateListenerBase& StateListenerList::addListener(std::unique_ptr<detail::StateListenerBase> listener,
-                                                          int priority) {
+detail::StateListenerBase& StateListenerList::addListener(
+    std::unique_ptr<detail::StateListenerBase> listener, int priority) {
     ControllerManager::getInstance().getEventDispatcher()->addListener(listener.get(), priority);
     listeners_.push_back(std::move(listener));
     return *listeners_.back();
@@ -16,9 +18,11 @@ detail::StateListenerBase& StateListenerList::addListener(std::unique_ptr<detail
 void StateListenerList::clear() {
     // At process exit the dispatcher may already be gone.
     if (auto& dispatcher = ControllerManager::getInstance().getEventDispatcher()) {
-        for (auto& listener : listeners_) dispatcher->removeListener(listener.get());
+        for (auto& listener : listeners_)
+            dispatcher->removeListener(listener.get());
     }
-    while (!listeners_.empty()) listeners_.pop_back();
+    while (!listeners_.empty())
+        listeners_.pop_back();
 }
 
 }  // namespace engine::core

@@ -15,7 +15,8 @@ public:
     StateListenerList& operator=(const StateListenerList&) = delete;
     ~StateListenerList();
 
-    detail::StateListenerBase& addListener(std::unique_ptr<detail::StateListenerBase> listener, int priority);
+    detail::StateListenerBase& addListener(std::unique_ptr<detail::StateListenerBase> listener,
+                                           int priority);
     template <class Listener>
     detail::StateListenerBase& addListener(typename Listener::Function function, int priority) {
         return addListener(make_state_listener<Listener>(std::move(function)), priority);

@@ -17,15 +17,15 @@ struct StateProtocol : mcts::StateProtocol<Action> {
 };
 
 template <class S>
-concept ControllableState =
-    mcts::State<S> && requires(S s, const S c, const typename S::ActionType& a, EventList* events,
-                               const KeyValueMap& map) {
-        s.applyAction(a, events);
-        { c.newGameEvent() } -> std::same_as<std::unique_ptr<detail::StateEventBase>>;
-        { c.nextTurnEvent() } -> std::same_as<std::unique_ptr<detail::StateEventBase>>;
-        { c.save() } -> std::same_as<KeyValueMap>;
-        { s.load(map) } -> std::same_as<bool>;
-    };
+concept ControllableState = mcts::State<S> &&
+    requires(S s, const S c, const typename S::ActionType& a, EventList* events,
+             const KeyValueMap& map) {
+    s.applyAction(a, events);
+    { c.newGameEvent() } -> std::same_as<std::unique_ptr<detail::StateEventBase>>;
+    { c.nextTurnEvent() } -> std::same_as<std::unique_ptr<detail::StateEventBase>>;
+    { c.save() } -> std::same_as<KeyValueMap>;
+    { s.load(map) } -> std::same_as<bool>;
+};
 
 // Builds the state a deal starts from.
 template <class State>

@@ -21,14 +21,16 @@ public:
     bool hasState() const { return current_.lock()->hasState(); }
 
 protected:
-    explicit StateTreeBase(std::shared_ptr<StateLeafBase> root) : root_(std::move(root)), current_(root_) {}
+    explicit StateTreeBase(std::shared_ptr<StateLeafBase> root)
+        : root_(std::move(root)), current_(root_) {}
     std::shared_ptr<StateLeafBase> currentBase() const { return current_.lock(); }
     void setCurrent(const std::shared_ptr<StateLeafBase>& leaf) { current_ = leaf; }
 
 private:
     bool move(const std::weak_ptr<StateLeafBase>& target) {
         auto leaf = target.lock();
-        if (!leaf) return false;
+        if (!leaf)
+            return false;
         current_ = leaf;
         return true;
     }
@@ -42,7 +44,9 @@ private:
 template <class State>
 class StateTree : public detail::StateTreeBase {
 public:
-    static std::unique_ptr<StateTree> create() { return std::unique_ptr<StateTree>(new StateTree()); }
+    static std::unique_ptr<StateTree> create() {
+        return std::unique_ptr<StateTree>(new StateTree());
+    }
 
     std::shared_ptr<StateLeaf<State>> getCurrentLeaf() const {
         return std::static_pointer_cast<StateLeaf<State>>(currentBase());

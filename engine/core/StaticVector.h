@@ -1,10 +1,10 @@
 #pragma once
 // A vector of at most N elements stored in place: a count and N slots.
-#include <memory>
-#include <type_traits>
 #include <cassert>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 namespace engine {
 
@@ -43,11 +43,13 @@ public:
     constexpr T& operator[](std::uint32_t i) { return storage_.slots[i]; }
     constexpr const T& operator[](std::uint32_t i) const { return storage_.slots[i]; }
     constexpr const T& at(std::uint32_t i) const {
-        if (i >= storage_.count) throw std::out_of_range("static_vector");
+        if (i >= storage_.count)
+            throw std::out_of_range("static_vector");
         return storage_.slots[i];
     }
     constexpr T& at(std::uint32_t i) {
-        if (i >= storage_.count) throw std::out_of_range("static_vector");
+        if (i >= storage_.count)
+            throw std::out_of_range("static_vector");
         return storage_.slots[i];
     }
     constexpr const T& front() const { return storage_.slots[0]; }

@@ -20,7 +20,8 @@ struct Transformation {
 class TransformationProtocol {
 public:
     virtual ~TransformationProtocol() = default;
-    virtual Transformation getTransformation(const TransformationArgumentProtocol& argument) const = 0;
+    virtual Transformation getTransformation(
+        const TransformationArgumentProtocol& argument) const = 0;
 };
 
 }  // namespace engine::core

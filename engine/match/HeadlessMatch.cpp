@@ -14,7 +14,9 @@ namespace engine::match {
 using namespace engine::tarn;
 
 namespace {
-core::ControllerManager& manager() { return core::ControllerManager::getInstance(); }
+core::ControllerManager& manager() {
+    return core::ControllerManager::getInstance();
+}
 // A deal that has not ended after this long has hung.
 constexpr std::int64_t kDealTimeout = 30LL * 60 * 1000 * 1000;
 }  // namespace
@@ -23,15 +25,17 @@ HeadlessMatch::HeadlessMatch(const MatchConfig& config) : config_(config) {
     auto controller = std::make_unique<TarnController>(config.mode);
     controller_ = controller.get();
     manager().setController(std::move(controller));
-    listeners_.addListener<TurnToLeadListener>([this](unsigned seat, const CardCollection&) { onTurn(seat); }, 0);
+    listeners_.addListener<TurnToLeadListener>(
+        [this](unsigned seat, const CardCollection&) { onTurn(seat); }, 0);
     listeners_.addListener<TurnToBeatListener>(
-        [this](unsigned seat, bool, const CardCollection&, const CardCollection&) { onTurn(seat); }, 0);
-    listeners_.addListener<PlayListener>(
-        [this](unsigned seat, const CardCollection&, const CardCollection&, const CardCollection&, bool) {
-            onMove(seat);
-        },
+        [this](unsigned seat, bool, const CardCollection&, const CardCollection&) { onTurn(seat); },
         0);
-    listeners_.addListener<PassListener>([this](unsigned seat, const CardCollection&) { onMove(seat); }, 0);
+    listeners_.addListener<PlayListener>(
+        [this](unsigned seat, const CardCollection&, const CardCollection&, const CardCollection&,
+               bool) { onMove(seat); },
+        0);
+    listeners_.addListener<PassListener>(
+        [this](unsigned seat, const CardCollection&) { onMove(seat); }, 0);
     listeners_.addListener<GameOverListener>([this]() { gameOver_ = true; }, -1);
 }
 
@@ -42,13 +46,15 @@ HeadlessMatch::~HeadlessMatch() {
 }
 
 int HeadlessMatch::policyOf(unsigned seat) const {
-    return config_.rotate ? static_cast<int>((seat + dealsPlayed_) % kPlayerCount) : static_cast<int>(seat);
+    return config_.rotate ? static_cast<int>((seat + dealsPlayed_) % kPlayerCount)
+                          : static_cast<int>(seat);
 }
 
 void HeadlessMatch::onTurn(unsigned seat) {
     const SeatPolicy& policy = config_.seats[policyOf(seat)];
     const State* state = controller_->getCurrentState();
-    if (state == nullptr || state->isOver() || state->getNextPlayerIndex() != seat) return;
+    if (state == nullptr || state->isOver() || state->getNextPlayerIndex() != seat)
+        return;
     switch (policy.kind) {
         case SeatPolicy::Kind::Mcts: {
             const SeatTiming timing = computeSeatTiming(config_.speed, policy.level);
@@ -56,14 +62,20 @@ void HeadlessMatch::onTurn(unsigned seat) {
             controller_->think(seat, timing.waiting, timing.thinking);
             break;
         }
-        case SeatPolicy::Kind::Random: controller_->applyAction(randomMove(*state)); break;
-        case SeatPolicy::Kind::Greedy: controller_->applyAction(greedyMove(*state)); break;
+        case SeatPolicy::Kind::Random:
+            controller_->applyAction(randomMove(*state));
+            break;
+        case SeatPolicy::Kind::Greedy:
+            controller_->applyAction(greedyMove(*state));
+            break;
     }
 }
 
 void HeadlessMatch::onMove(unsigned seat) {
-    if (thinkingSince_[seat] == 0) return;
-    current_.decisions.emplace_back(policyOf(seat), (core::nowMicroseconds() - thinkingSince_[seat]) / 1000.0);
+    if (thinkingSince_[seat] == 0)
+        return;
+    current_.decisions.emplace_back(policyOf(seat),
+                                    (core::nowMicroseconds() - thinkingSince_[seat]) / 1000.0);
     thinkingSince_[seat] = 0;
 }
 
@@ -71,13 +83,16 @@ void HeadlessMatch::onMove(unsigned seat) {
 // lead) so the moves are spaced out; without pacing everything goes at once.
 bool HeadlessMatch::acceptEvent(const core::EventDispatcher::EventPointer& event) {
     const int id = event->getId();
-    if (!config_.pacing || (id != kTurnToLeadEvent && id != kTurnToBeatEvent && id != kFinishedEvent)) return true;
+    if (!config_.pacing ||
+        (id != kTurnToLeadEvent && id != kTurnToBeatEvent && id != kFinishedEvent))
+        return true;
     const std::int64_t now = core::nowMicroseconds();
     if (holdUntil_ == 0) {
         const std::int64_t waiting = computeSeatTiming(config_.speed, 3).waiting * 1000;
         holdUntil_ = now + (id == kTurnToLeadEvent ? waiting / 2 : waiting);
     }
-    if (now < holdUntil_) return false;
+    if (now < holdUntil_)
+        return false;
     holdUntil_ = 0;
     return true;
 }
@@ -88,7 +103,8 @@ void HeadlessMatch::runFrame() {
     if (lastFrame_ == 0 || elapsed > 0) {
         lastFrame_ = lastFrame_ == 0 ? now : lastFrame_ + elapsed * 1000;
     }
-    manager().getEventDispatcher()->dispatchEvents([this](const auto& event) { return acceptEvent(event); });
+    manager().getEventDispatcher()->dispatchEvents(
+        [this](const auto& event) { return acceptEvent(event); });
     manager().getScheduler()->process(elapsed);
 }
 
@@ -104,7 +120,8 @@ DealRecord HeadlessMatch::playDeal() {
     const std::int64_t start = core::nowMicroseconds();
     while (!gameOver_) {
         runFrame();
-        if (core::nowMicroseconds() - start > kDealTimeout) throw std::runtime_error("the deal did not end");
+        if (core::nowMicroseconds() - start > kDealTimeout)
+            throw std::runtime_error("the deal did not end");
         if (!gameOver_ && !manager().getEventDispatcher()->hasEvents()) {
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
@@ -112,7 +129,8 @@ DealRecord HeadlessMatch::playDeal() {
     manager().getEventDispatcher()->dispatchEvents();
     const State& state = *controller_->getCurrentState();
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
-        current_.seats[seat] = SeatResult{policyOf(seat), state.getPoints(seat), state.getRanking(seat)};
+        current_.seats[seat] =
+            SeatResult{policyOf(seat), state.getPoints(seat), state.getRanking(seat)};
     }
     current_.totals = controller_->getTotalPoints();
     ++dealsPlayed_;

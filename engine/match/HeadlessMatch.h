@@ -34,7 +34,8 @@ struct SeatResult {
 struct DealRecord {
     std::array<SeatResult, tarn::kPlayerCount> seats;
     std::vector<std::pair<int, double>> decisions;  // (policy, milliseconds) of every computer move
-    std::array<float, tarn::kPlayerCount> totals{};  // the controller's running totals after the deal
+    std::array<float, tarn::kPlayerCount>
+        totals{};  // the controller's running totals after the deal
 };
 
 class HeadlessMatch {
@@ -62,7 +63,8 @@ private:
     bool gameOver_ = false;
     std::int64_t lastFrame_ = 0;
     std::int64_t holdUntil_ = 0;  // microseconds; pacing of turn events
-    std::array<std::int64_t, tarn::kPlayerCount> thinkingSince_{};  // microseconds; 0 when not thinking
+    std::array<std::int64_t, tarn::kPlayerCount>
+        thinkingSince_{};  // microseconds; 0 when not thinking
     DealRecord current_;
 };
 

@@ -4,14 +4,16 @@
 
 namespace engine::match {
 
-std::vector<PolicyStatistics> summarize(const MatchConfig& config, const std::vector<DealRecord>& deals) {
+std::vector<PolicyStatistics> summarize(const MatchConfig& config,
+                                        const std::vector<DealRecord>& deals) {
     std::vector<PolicyStatistics> result;
     std::vector<std::vector<double>> points;
     std::array<std::size_t, tarn::kPlayerCount> entryOf{};
     for (unsigned slot = 0; slot < tarn::kPlayerCount; ++slot) {
         const std::string name = config.seats[slot].name();
         std::size_t entry = 0;
-        while (entry < result.size() && result[entry].policy != name) ++entry;
+        while (entry < result.size() && result[entry].policy != name)
+            ++entry;
         if (entry == result.size()) {
             result.push_back(PolicyStatistics{name});
             points.emplace_back();
@@ -25,7 +27,8 @@ std::vector<PolicyStatistics> summarize(const MatchConfig& config, const std::ve
             points[entryOf[seat.policy]].push_back(seat.points);
             stats.total += seat.points;
             const int ranking = static_cast<int>(seat.ranking);
-            if (ranking >= 1 && ranking <= 7) ++stats.rankings[ranking - 1];
+            if (ranking >= 1 && ranking <= 7)
+                ++stats.rankings[ranking - 1];
         }
         for (const auto& [policy, ms] : deal.decisions) {
             PolicyStatistics& stats = result[entryOf[policy]];
@@ -36,12 +39,16 @@ std::vector<PolicyStatistics> summarize(const MatchConfig& config, const std::ve
     for (std::size_t i = 0; i < result.size(); ++i) {
         PolicyStatistics& stats = result[i];
         stats.samples = static_cast<unsigned>(points[i].size());
-        if (stats.decisions > 0) stats.decisionMs /= stats.decisions;
-        if (stats.samples == 0) continue;
+        if (stats.decisions > 0)
+            stats.decisionMs /= stats.decisions;
+        if (stats.samples == 0)
+            continue;
         stats.mean = stats.total / stats.samples;
-        if (stats.samples < 2) continue;
+        if (stats.samples < 2)
+            continue;
         double squares = 0;
-        for (double p : points[i]) squares += (p - stats.mean) * (p - stats.mean);
+        for (double p : points[i])
+            squares += (p - stats.mean) * (p - stats.mean);
         const double deviation = std::sqrt(squares / (stats.samples - 1));
         stats.ci95 = 1.96 * deviation / std::sqrt(static_cast<double>(stats.samples));
     }

@@ -3,8 +3,10 @@
 namespace engine::match {
 
 std::optional<SeatPolicy> SeatPolicy::parse(const std::string& text) {
-    if (text == "random") return SeatPolicy{Kind::Random, 0};
-    if (text == "greedy") return SeatPolicy{Kind::Greedy, 0};
+    if (text == "random")
+        return SeatPolicy{Kind::Random, 0};
+    if (text == "greedy")
+        return SeatPolicy{Kind::Greedy, 0};
     if (text.size() == 6 && text.compare(0, 5, "mcts:") == 0 && text[5] >= '1' && text[5] <= '5') {
         return SeatPolicy{Kind::Mcts, text[5] - '0'};
     }
@@ -13,9 +15,12 @@ std::optional<SeatPolicy> SeatPolicy::parse(const std::string& text) {
 
 std::string SeatPolicy::name() const {
     switch (kind) {
-        case Kind::Mcts: return "mcts:" + std::to_string(level);
-        case Kind::Random: return "random";
-        case Kind::Greedy: return "greedy";
+        case Kind::Mcts:
+            return "mcts:" + std::to_string(level);
+        case Kind::Random:
+            return "random";
+        case Kind::Greedy:
+            return "greedy";
     }
     return "";
 }

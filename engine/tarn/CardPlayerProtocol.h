@@ -21,7 +21,8 @@ private:
 // A seat of this game: asked where a card sits, it answers for that card.
 class CardPlayerProtocol : public core::CardPlayerProtocol<Card> {
 public:
-    core::Transformation getTransformation(const core::TransformationArgumentProtocol& argument) const override {
+    core::Transformation getTransformation(
+        const core::TransformationArgumentProtocol& argument) const override {
         if (auto* position = dynamic_cast<const xform::CardPosition*>(&argument)) {
             return getCardTransformation(position->getCard());
         }

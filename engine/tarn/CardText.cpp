@@ -8,17 +8,17 @@
 
 namespace engine::tarn {
 
-
-
-
 namespace {
 
 std::optional<unsigned> rankOrder(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (text == "T") text = "10";
+    for (auto& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (text == "T")
+        text = "10";
     static const char* names[] = {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"};
     for (unsigned order = 0; order < 13; ++order) {
-        if (text == names[order]) return order;
+        if (text == names[order])
+            return order;
     }
     return std::nullopt;
 }
@@ -27,11 +27,13 @@ std::optional<unsigned> suitValue(const std::string& text) {
     static const char* letters = "scdh";
     if (text.size() == 1) {
         for (unsigned suit = 0; suit < 4; ++suit) {
-            if (std::tolower(static_cast<unsigned char>(text[0])) == letters[suit]) return suit;
+            if (std::tolower(static_cast<unsigned char>(text[0])) == letters[suit])
+                return suit;
         }
     }
     for (unsigned suit = 0; suit < 4; ++suit) {
-        if (text == engine::getDescription(engine::core::CardSuit<>{suit})) return suit;
+        if (text == engine::getDescription(engine::core::CardSuit<>{suit}))
+            return suit;
     }
     return std::nullopt;
 }
@@ -39,10 +41,12 @@ std::optional<unsigned> suitValue(const std::string& text) {
 std::optional<Card> parseCard(const std::string& word) {
     // The suit is the last letter, or the last three bytes of a UTF-8 symbol.
     for (std::size_t suitLength : {std::size_t{1}, std::size_t{3}}) {
-        if (word.size() <= suitLength) continue;
+        if (word.size() <= suitLength)
+            continue;
         auto rank = rankOrder(word.substr(0, word.size() - suitLength));
         auto suit = suitValue(word.substr(word.size() - suitLength));
-        if (rank && suit) return card(*rank, *suit);
+        if (rank && suit)
+            return card(*rank, *suit);
     }
     return std::nullopt;
 }
@@ -79,18 +83,25 @@ ParsedCards parseCards(const std::string& text) {
 }
 
 const char* kindName(CardCollection c) {
-    if (Checker::isSingle(c)) return "single";
-    if (Checker::isPair(c)) return "pair";
-    if (Checker::isTriple(c)) return "triple";
-    if (Checker::isFourOfAKind(c)) return "four";
-    if (Checker::isSequence(c)) return "sequence";
-    if (Checker::is3DoiThong(c)) return "three-pairs";
+    if (Checker::isSingle(c))
+        return "single";
+    if (Checker::isPair(c))
+        return "pair";
+    if (Checker::isTriple(c))
+        return "triple";
+    if (Checker::isFourOfAKind(c))
+        return "four";
+    if (Checker::isSequence(c))
+        return "sequence";
+    if (Checker::is3DoiThong(c))
+        return "three-pairs";
     return "none";
 }
 
 ParsedCards parseCards(const std::vector<std::string>& words) {
     std::string joined;
-    for (const auto& word : words) joined += word + ' ';
+    for (const auto& word : words)
+        joined += word + ' ';
     return parseCards(joined);
 }
 

@@ -15,35 +15,43 @@ class Checker {
 public:
     static constexpr bool isSingle(CardCollection c) { return c.size() == 1; }
     static constexpr bool isPair(CardCollection c) {
-        return c.size() == 2 && isSameRank(c) && (c.lowest().isTwo() || c.lowest().isSameColor(c.highest()));
+        return c.size() == 2 && isSameRank(c) &&
+               (c.lowest().isTwo() || c.lowest().isSameColor(c.highest()));
     }
     static constexpr bool isTriple(CardCollection c) { return c.size() == 3 && isSameRank(c); }
     static constexpr bool isFourOfAKind(CardCollection c) { return c.size() == 4 && isSameRank(c); }
     static constexpr bool isBomb(CardCollection c) { return isFourOfAKind(c); }
     static constexpr bool isSequence(CardCollection c) {
         unsigned n = c.size();
-        if (n < 3 || n > 12 || c.highest().isTwo()) return false;
+        if (n < 3 || n > 12 || c.highest().isTwo())
+            return false;
         std::uint64_t shifted = c.mask >> c.lowest().id;
         return shifted == (kEveryFourth & ((std::uint64_t{1} << (4 * n)) - 1));
     }
     static constexpr bool is3DoiThong(CardCollection c) {
-        if (c.size() != 6 || c.highest().isTwo()) return false;
+        if (c.size() != 6 || c.highest().isTwo())
+            return false;
         unsigned low = c.lowest().rank().value;
         for (unsigned r = low; r < low + 3; ++r) {
-            if (core::bits::count(c.suitsOfRank(r)) != 2) return false;
+            if (core::bits::count(c.suitsOfRank(r)) != 2)
+                return false;
         }
         return true;
     }
     static constexpr bool isCombination(CardCollection c) {
-        return isSingle(c) || isPair(c) || isTriple(c) || isFourOfAKind(c) || isSequence(c) || is3DoiThong(c);
+        return isSingle(c) || isPair(c) || isTriple(c) || isFourOfAKind(c) || isSequence(c) ||
+               is3DoiThong(c);
     }
     static constexpr bool isSameColor(Card a, Card b) { return a.isSameColor(b); }
-    static constexpr bool isTripleSameType(CardCollection a, CardCollection b) { return suitSum(a) == suitSum(b); }
+    static constexpr bool isTripleSameType(CardCollection a, CardCollection b) {
+        return suitSum(a) == suitSum(b);
+    }
     static constexpr bool isTwos(CardCollection c) {
         return !c.empty() && c.lowest().isTwo() && c.size() <= 2;
     }
     static constexpr bool isOnly2AndFoaks(CardCollection c) {
-        if (c.empty()) return false;
+        if (c.empty())
+            return false;
         return c.twoCount() + 4 * completeRanksBelowTwos(c) == c.size();
     }
     // One bit (the ♠ bit) for every rank the collection holds all four cards of.
@@ -57,13 +65,17 @@ public:
 
     // True when b may be played on a.
     static constexpr bool isLessThan(CardCollection a, CardCollection b) {
-        if (a.empty() || b.empty()) return false;
+        if (a.empty() || b.empty())
+            return false;
         unsigned n = a.size();
-        if (n != b.size()) return n == 1 && a.lowest().isTwo() && isFourOfAKind(b);
+        if (n != b.size())
+            return n == 1 && a.lowest().isTwo() && isFourOfAKind(b);
         switch (n) {
-            case 1: return singleIsLess(a.lowest(), b.lowest());
+            case 1:
+                return singleIsLess(a.lowest(), b.lowest());
             case 2:
-                if (isPair(a) && isSameRank(b)) return pairIsLess(a, b);
+                if (isPair(a) && isSameRank(b))
+                    return pairIsLess(a, b);
                 break;
             case 3:
                 if (isSameRank(a) && isSameRank(b)) {
@@ -72,57 +84,75 @@ public:
                 }
                 break;
             case 4:
-                if (isSameRank(a) && isSameRank(b)) return a.lowest().rank() < b.lowest().rank();
+                if (isSameRank(a) && isSameRank(b))
+                    return a.lowest().rank() < b.lowest().rank();
                 break;
-            default: break;
+            default:
+                break;
         }
         if (isSequence(a) && isSequence(b)) {
             return a.highest().rank() < b.highest().rank() && a.highest().isSameSuit(b.highest());
         }
-        if (is3DoiThong(a) && is3DoiThong(b)) return a.highest().id < b.highest().id;
+        if (is3DoiThong(a) && is3DoiThong(b))
+            return a.highest().id < b.highest().id;
         return false;
     }
-    static constexpr bool isGreaterThan(CardCollection a, CardCollection b) { return isLessThan(b, a); }
+    static constexpr bool isGreaterThan(CardCollection a, CardCollection b) {
+        return isLessThan(b, a);
+    }
 
     // The same tests on cards listed in ascending order.
     static constexpr CardCollection toCollection(const CardList& cards) {
         CardCollection c;
-        for (auto card : cards) c.insert(card);
+        for (auto card : cards)
+            c.insert(card);
         return c;
     }
     static constexpr bool isSingle(const CardList& c) { return isSingle(toCollection(c)); }
     static constexpr bool isPair(const CardList& c) { return isPair(toCollection(c)); }
     static constexpr bool isTriple(const CardList& c) { return isTriple(toCollection(c)); }
-    static constexpr bool isFourOfAKind(const CardList& c) { return isFourOfAKind(toCollection(c)); }
+    static constexpr bool isFourOfAKind(const CardList& c) {
+        return isFourOfAKind(toCollection(c));
+    }
     static constexpr bool isSequence(const CardList& c) { return isSequence(toCollection(c)); }
     static constexpr bool is3DoiThong(const CardList& c) { return is3DoiThong(toCollection(c)); }
-    static constexpr bool isCombination(const CardList& c) { return isCombination(toCollection(c)); }
+    static constexpr bool isCombination(const CardList& c) {
+        return isCombination(toCollection(c));
+    }
     static constexpr bool isTripleSameType(const CardList& a, const CardList& b) {
         return isTripleSameType(toCollection(a), toCollection(b));
     }
     static constexpr bool isLessThan(const CardList& a, const CardList& b) {
         return isLessThan(toCollection(a), toCollection(b));
     }
-    static constexpr bool isGreaterThan(const CardList& a, const CardList& b) { return isLessThan(b, a); }
+    static constexpr bool isGreaterThan(const CardList& a, const CardList& b) {
+        return isLessThan(b, a);
+    }
 
 private:
     // One bit per rank in the suit of bit 0: a same-suit run shifted down.
     static constexpr std::uint64_t kEveryFourth = 0x1111111111111ull;
 
-    static constexpr bool isSameRank(CardCollection c) { return !c.empty() && c.lowest().isSameRank(c.highest()); }
+    static constexpr bool isSameRank(CardCollection c) {
+        return !c.empty() && c.lowest().isSameRank(c.highest());
+    }
     static constexpr unsigned suitSum(CardCollection c) {
         unsigned sum = 0;
-        for (unsigned s = 0; s < 4; ++s) sum += s * core::bits::count(c.mask & (kEveryFourth << s));
+        for (unsigned s = 0; s < 4; ++s)
+            sum += s * core::bits::count(c.mask & (kEveryFourth << s));
         return sum;
     }
     static constexpr bool singleIsLess(Card a, Card b) {
-        if (b.isTwo()) return a.id < b.id;
+        if (b.isTwo())
+            return a.id < b.id;
         return a.rank() < b.rank() && a.isSameSuit(b);
     }
     static constexpr bool pairIsLess(CardCollection a, CardCollection b) {
         Card bHigh = b.highest();
-        if (b.lowest().isTwo()) return a.highest().id < bHigh.id;
-        if (!b.lowest().isSameColor(bHigh)) return false;
+        if (b.lowest().isTwo())
+            return a.highest().id < bHigh.id;
+        if (!b.lowest().isSameColor(bHigh))
+            return false;
         return a.lowest().rank() < b.lowest().rank() && a.highest().isSameColor(bHigh);
     }
 };

@@ -10,15 +10,21 @@ template <class P>
 struct Evaluator {
     static constexpr float evaluate(CardCollection cards) {
         switch (cards.size()) {
-            case 4: return Checker::isFourOfAKind(cards) ? P::kFourOfAKind : 0.f;
+            case 4:
+                return Checker::isFourOfAKind(cards) ? P::kFourOfAKind : 0.f;
             case 2:
-                if (!cards.lowest().isTwo()) return 0.f;
+                if (!cards.lowest().isTwo())
+                    return 0.f;
                 return P::kTwo[cards.lowest().suit().value] + P::kTwo[cards.highest().suit().value];
-            case 1: return cards.lowest().isTwo() ? P::kTwo[cards.lowest().suit().value] : 0.f;
-            default: return 0.f;
+            case 1:
+                return cards.lowest().isTwo() ? P::kTwo[cards.lowest().suit().value] : 0.f;
+            default:
+                return 0.f;
         }
     }
-    static constexpr float evaluate(const CardList& cards) { return evaluate(Checker::toCollection(cards)); }
+    static constexpr float evaluate(const CardList& cards) {
+        return evaluate(Checker::toCollection(cards));
+    }
 };
 
 }  // namespace engine::tarn

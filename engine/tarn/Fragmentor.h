@@ -17,14 +17,18 @@ struct Fragmentor {
     static constexpr float evaluate(CardCollection hand) {
         float value = 0;
         for (unsigned suit = 0; suit < 4; ++suit) {
-            if (hand.contains(card(kTwoRank, suit))) value += P::kTwo[suit];
+            if (hand.contains(card(kTwoRank, suit)))
+                value += P::kTwo[suit];
         }
         for (unsigned rank = 0; rank < kTwoRank; ++rank) {
-            if (hand.suitsOfRank(rank) == 0xF) value += P::kFourOfAKind;
+            if (hand.suitsOfRank(rank) == 0xF)
+                value += P::kFourOfAKind;
         }
         return value;
     }
-    static std::vector<CardCollection> find(CardCollection hand) { return detail::findSpecialGroups(hand); }
+    static std::vector<CardCollection> find(CardCollection hand) {
+        return detail::findSpecialGroups(hand);
+    }
 };
 
 }  // namespace engine::tarn

@@ -42,13 +42,26 @@ public:
         }
         deliver(CardCollection{});
         switch (kindOf(target_)) {
-            case Kind::Single: findBetterSingles(deliver, tag); break;
-            case Kind::Pair: findBetterPairs(deliver, tag); break;
-            case Kind::Triple: findBetterTriples(deliver, tag); break;
-            case Kind::FourOfAKind: findBetterFoaks(deliver, tag); break;
-            case Kind::Sequence: findBetterSequences(deliver, tag); break;
-            case Kind::DoubleSequence: findBetter3DoiThong(deliver, tag); break;
-            case Kind::None: break;
+            case Kind::Single:
+                findBetterSingles(deliver, tag);
+                break;
+            case Kind::Pair:
+                findBetterPairs(deliver, tag);
+                break;
+            case Kind::Triple:
+                findBetterTriples(deliver, tag);
+                break;
+            case Kind::FourOfAKind:
+                findBetterFoaks(deliver, tag);
+                break;
+            case Kind::Sequence:
+                findBetterSequences(deliver, tag);
+                break;
+            case Kind::DoubleSequence:
+                findBetter3DoiThong(deliver, tag);
+                break;
+            case Kind::None:
+                break;
         }
     }
 
@@ -64,23 +77,34 @@ public:
         }
         deliver(CardCollection{});
         auto beating = [this, &deliver](CardCollection c) {
-            if (Checker::isGreaterThan(c, target_)) deliver(c);
+            if (Checker::isGreaterThan(c, target_))
+                deliver(c);
         };
         switch (kindOf(target_)) {
             case Kind::Single:
                 findSingles(beating, tag);
-                if (target_.lowest().isTwo()) findFoaks(deliver, find_tag{});
+                if (target_.lowest().isTwo())
+                    findFoaks(deliver, find_tag{});
                 break;
-            case Kind::Pair: findPairs(beating, tag); break;
-            case Kind::Triple: findTriples(beating, tag); break;
-            case Kind::FourOfAKind: findFoaks(beating, tag); break;
+            case Kind::Pair:
+                findPairs(beating, tag);
+                break;
+            case Kind::Triple:
+                findTriples(beating, tag);
+                break;
+            case Kind::FourOfAKind:
+                findFoaks(beating, tag);
+                break;
             case Kind::Sequence: {
                 unsigned length = target_.size();
                 findSequences(beating, tag, [length](unsigned n) { return n == length; });
                 break;
             }
-            case Kind::DoubleSequence: findDoubleSequences(beating, tag, exactlySix); break;
-            case Kind::None: break;
+            case Kind::DoubleSequence:
+                findDoubleSequences(beating, tag, exactlySix);
+                break;
+            case Kind::None:
+                break;
         }
     }
 
@@ -88,12 +112,14 @@ public:
 
     template <class F>
     void findSinglesPairsTriplesFoaks(F&& deliver, find_optimized_tag) const {
-        for (std::uint64_t ranks = presentRanks(hand_); ranks != 0; ranks = core::bits::clearLowest(ranks)) {
+        for (std::uint64_t ranks = presentRanks(hand_); ranks != 0;
+             ranks = core::bits::clearLowest(ranks)) {
             const unsigned rank = core::bits::lowestBit(ranks) / 4;
             const auto& table = rank == kTwoRank ? order::kSinglesPairsTriplesFoaks
                                                  : order::kSinglesPairsTriplesFoaksBelowTwos;
             const auto& list = table[hand_.suitsOfRank(rank)];
-            for (unsigned i = 0; i < list.count; ++i) deliver(ofRank(rank, list.subsets[i]));
+            for (unsigned i = 0; i < list.count; ++i)
+                deliver(ofRank(rank, list.subsets[i]));
         }
     }
 
@@ -102,12 +128,15 @@ public:
     template <class F, class Predicate>
     void findSequences(F&& deliver, find_optimized_tag, const Predicate& accept) const {
         const unsigned n = hand_.size();
-        if (n < 3) return;
+        if (n < 3)
+            return;
         const CardList cards = getCards<13>(hand_);
         unsigned previous = n;
         for (unsigned k = n; k-- > 2;) {
-            if (cards[k].isTwo()) continue;
-            if (previous < n && cards[previous].id == cards[k].id + 1) continue;
+            if (cards[k].isTwo())
+                continue;
+            if (previous < n && cards[previous].id == cards[k].id + 1)
+                continue;
             deliverChainsFrom(cards, k, deliver, accept);
             previous = k;
         }
@@ -117,23 +146,28 @@ public:
     void findDoubleSequences(F&& deliver, find_optimized_tag, const Predicate& accept) const {
         const CardList cards = getCards<13>(hand_);
         for (unsigned k = cards.size(); k-- > 5;) {
-            if (!cards[k].isTwo()) deliverPairChainsFrom(cards, k, deliver, accept);
+            if (!cards[k].isTwo())
+                deliverPairChainsFrom(cards, k, deliver, accept);
         }
     }
 
     template <class F>
     void findBetterSingles(F&& deliver, find_optimized_tag) const {
         const Card t = target_.lowest();
-        for (std::uint64_t m = hand_.mask; m != 0; m ^= core::bits::bit(core::bits::highestBit(m))) {
+        for (std::uint64_t m = hand_.mask; m != 0;
+             m ^= core::bits::bit(core::bits::highestBit(m))) {
             const Card c{core::bits::highestBit(m)};
-            if (c.rank() < t.rank()) break;
+            if (c.rank() < t.rank())
+                break;
             if (c.isTwo()) {
-                if (c.id > t.id) deliver(CardCollection::of(c));
+                if (c.id > t.id)
+                    deliver(CardCollection::of(c));
             } else if (c.isSameSuit(t) && t.rank() < c.rank()) {
                 deliver(CardCollection::of(c));
             }
         }
-        if (t.isTwo()) findFoaks(deliver, find_tag{});
+        if (t.isTwo())
+            findFoaks(deliver, find_tag{});
     }
 
     template <class F>
@@ -141,16 +175,19 @@ public:
         const Card t = target_.lowest();
         if (t.isTwo()) {
             CardCollection twos = hand_ & CardCollection{CardCollection::kTwosMask};
-            if (twos.size() == 2 && twos.mask > target_.mask) deliver(twos);
+            if (twos.size() == 2 && twos.mask > target_.mask)
+                deliver(twos);
             return;
         }
         for (unsigned rank = t.rank().value + 1; rank <= kTwoRank; ++rank) {
             const auto& list = order::kPairs[hand_.suitsOfRank(rank)];
             for (unsigned i = 0; i < list.count; ++i) {
                 unsigned subset = list.subsets[i];
-                bool offered = order::isMixedPair(subset) ? rank == kTwoRank
-                                                          : rank == kTwoRank || ((subset & 12u) != 0) == t.isRed();
-                if (offered) deliver(ofRank(rank, subset));
+                bool offered = order::isMixedPair(subset)
+                                   ? rank == kTwoRank
+                                   : rank == kTwoRank || ((subset & 12u) != 0) == t.isRed();
+                if (offered)
+                    deliver(ofRank(rank, subset));
             }
         }
     }
@@ -158,9 +195,11 @@ public:
     template <class F>
     void findBetterTriples(F&& deliver, find_optimized_tag) const {
         const Card t = target_.lowest();
-        if (t.isTwo()) return;
+        if (t.isTwo())
+            return;
         auto deliverIfBeating = [this, &deliver](CardCollection c) {
-            if (Checker::isGreaterThan(c, target_)) deliver(c);
+            if (Checker::isGreaterThan(c, target_))
+                deliver(c);
         };
         for (unsigned rank = t.rank().value + 1; rank <= kTwoRank; ++rank) {
             unsigned group = hand_.suitsOfRank(rank);
@@ -168,7 +207,8 @@ public:
             if (count == 3) {
                 deliverIfBeating(ofRank(rank, group));
             } else if (count == 4) {
-                for (unsigned subset : order::kTriplesOfFourAnswering) deliverIfBeating(ofRank(rank, subset));
+                for (unsigned subset : order::kTriplesOfFourAnswering)
+                    deliverIfBeating(ofRank(rank, subset));
             }
         }
     }
@@ -176,9 +216,11 @@ public:
     template <class F>
     void findBetterFoaks(F&& deliver, find_optimized_tag) const {
         const Card t = target_.lowest();
-        if (t.isTwo()) return;
+        if (t.isTwo())
+            return;
         for (unsigned rank = t.rank().value + 1; rank <= kTwoRank; ++rank) {
-            if (hand_.suitsOfRank(rank) == 0xF) deliver(CardCollection::rankGroup(rank));
+            if (hand_.suitsOfRank(rank) == 0xF)
+                deliver(CardCollection::rankGroup(rank));
         }
     }
 
@@ -187,18 +229,22 @@ public:
         const unsigned length = target_.size();
         const Card t = target_.highest();
         const unsigned n = hand_.size();
-        if (n < length) return;
+        if (n < length)
+            return;
         const CardList cards = getCards<13>(hand_);
         for (unsigned k = n; k-- > length - 1;) {
             const Card head = cards[k];
-            if (!(t.rank() < head.rank())) break;
-            if (head.isTwo() || !head.isSameSuit(t)) continue;
+            if (!(t.rank() < head.rank()))
+                break;
+            if (head.isTwo() || !head.isSameSuit(t))
+                continue;
             CardCollection chain = CardCollection::of(head);
             Card bottom = head;
             for (unsigned j = k; j-- > 0;) {
                 const Card c = cards[j];
                 unsigned gap = bottom.rank().value - c.rank().value;
-                if (gap > 1) break;
+                if (gap > 1)
+                    break;
                 if (gap == 1 && c.isSameSuit(t)) {
                     chain.insert(c);
                     bottom = c;
@@ -217,8 +263,10 @@ public:
         const unsigned size = target_.size();
         const CardList cards = getCards<13>(hand_);
         for (unsigned k = cards.size(); k-- > 5;) {
-            if (cards[k].id < t.id) break;
-            if (cards[k].isTwo()) continue;
+            if (cards[k].id < t.id)
+                break;
+            if (cards[k].isTwo())
+                continue;
             deliverPairChainsFrom(cards, k, deliver, [size](unsigned n) { return n == size; });
         }
     }
@@ -227,17 +275,20 @@ public:
 
     template <class F>
     void findSingles(F&& deliver, find_all_tag) const {
-        for (Card c : getCards<13>(hand_)) deliver(CardCollection::of(c));
+        for (Card c : getCards<13>(hand_))
+            deliver(CardCollection::of(c));
     }
 
     template <class F>
     void findPairs(F&& deliver, find_all_tag) const {
         for (unsigned rank = 0; rank <= kTwoRank; ++rank) {
             unsigned group = hand_.suitsOfRank(rank);
-            if (core::bits::count(group) < 2) continue;
+            if (core::bits::count(group) < 2)
+                continue;
             for (unsigned subset : order::kAllPairs) {
                 CardCollection pair = ofRank(rank, subset);
-                if ((group & subset) == subset && Checker::isPair(pair)) deliver(pair);
+                if ((group & subset) == subset && Checker::isPair(pair))
+                    deliver(pair);
             }
         }
     }
@@ -248,7 +299,8 @@ public:
             unsigned group = hand_.suitsOfRank(rank);
             unsigned count = core::bits::count(group);
             if (count == 4) {
-                for (unsigned subset : order::kTriplesOfFour) deliver(ofRank(rank, subset));
+                for (unsigned subset : order::kTriplesOfFour)
+                    deliver(ofRank(rank, subset));
             } else if (count == 3) {
                 deliver(ofRank(rank, group));
             }
@@ -259,7 +311,8 @@ public:
     template <class F>
     void findFoaks(F&& deliver, find_all_tag) const {
         findFoaks(deliver, find_tag{});
-        if (hand_.suitsOfRank(kTwoRank) == 0xF) deliver(CardCollection::rankGroup(kTwoRank));
+        if (hand_.suitsOfRank(kTwoRank) == 0xF)
+            deliver(CardCollection::rankGroup(kTwoRank));
     }
 
     // Every same-suit chain going down one rank at a time from every card.
@@ -268,11 +321,13 @@ public:
         const CardList cards = getCards<13>(hand_);
         for (unsigned k = cards.size(); k-- > 0;) {
             Card head = cards[k];
-            if (head.isTwo()) continue;
+            if (head.isTwo())
+                continue;
             CardCollection chain = CardCollection::of(head);
             for (unsigned id = head.id; id >= 4 && hand_.contains(Card{id - 4}); id -= 4) {
                 chain.insert(Card{id - 4});
-                if (accept(chain.size())) deliver(chain);
+                if (accept(chain.size()))
+                    deliver(chain);
             }
         }
     }
@@ -281,7 +336,8 @@ public:
     void findDoubleSequences(F&& deliver, find_all_tag, const Predicate& accept) const {
         const CardList cards = getCards<13>(hand_);
         for (unsigned k = cards.size(); k-- > 0;) {
-            if (!cards[k].isTwo()) extendPairChain(CardCollection::of(cards[k]), cards[k], deliver, accept);
+            if (!cards[k].isTwo())
+                extendPairChain(CardCollection::of(cards[k]), cards[k], deliver, accept);
         }
     }
 
@@ -290,8 +346,8 @@ public:
     // Every complete four of a kind of the ranks 3 to A.
     template <class F>
     void findFoaks(F&& deliver, find_tag) const {
-        for (std::uint64_t ranks = Checker::completeRanks(hand_) & ~CardCollection::kTwosMask; ranks != 0;
-             ranks = core::bits::clearLowest(ranks)) {
+        for (std::uint64_t ranks = Checker::completeRanks(hand_) & ~CardCollection::kTwosMask;
+             ranks != 0; ranks = core::bits::clearLowest(ranks)) {
             deliver(CardCollection::rankGroup(core::bits::lowestBit(ranks) / 4));
         }
     }
@@ -306,12 +362,18 @@ private:
     static constexpr bool exactlySix(unsigned n) { return n == 6; }
 
     static constexpr Kind kindOf(CardCollection c) {
-        if (Checker::isSingle(c)) return Kind::Single;
-        if (Checker::isPair(c)) return Kind::Pair;
-        if (Checker::isTriple(c)) return Kind::Triple;
-        if (Checker::isFourOfAKind(c)) return Kind::FourOfAKind;
-        if (Checker::isSequence(c)) return Kind::Sequence;
-        if (Checker::is3DoiThong(c)) return Kind::DoubleSequence;
+        if (Checker::isSingle(c))
+            return Kind::Single;
+        if (Checker::isPair(c))
+            return Kind::Pair;
+        if (Checker::isTriple(c))
+            return Kind::Triple;
+        if (Checker::isFourOfAKind(c))
+            return Kind::FourOfAKind;
+        if (Checker::isSequence(c))
+            return Kind::Sequence;
+        if (Checker::is3DoiThong(c))
+            return Kind::DoubleSequence;
         return Kind::None;
     }
 
@@ -326,7 +388,8 @@ private:
     }
 
     template <class F, class Predicate>
-    static void deliverChainsFrom(const CardList& cards, unsigned k, F& deliver, const Predicate& accept) {
+    static void deliverChainsFrom(const CardList& cards, unsigned k, F& deliver,
+                                  const Predicate& accept) {
         Card bottom = cards[k];
         CardCollection chain = CardCollection::of(bottom);
         for (unsigned j = k; j-- > 0;) {
@@ -335,7 +398,8 @@ private:
             if (gap == 1 && c.isSameSuit(bottom)) {
                 chain.insert(c);
                 bottom = c;
-                if (accept(chain.size())) deliver(chain);
+                if (accept(chain.size()))
+                    deliver(chain);
             } else if (gap > 1) {
                 return;
             }
@@ -346,19 +410,23 @@ private:
     // ends), an even chain takes a card one rank lower, passing over cards of
     // its bottom's rank.
     template <class F, class Predicate>
-    static void deliverPairChainsFrom(const CardList& cards, unsigned k, F& deliver, const Predicate& accept) {
+    static void deliverPairChainsFrom(const CardList& cards, unsigned k, F& deliver,
+                                      const Predicate& accept) {
         Card bottom = cards[k];
         CardCollection chain = CardCollection::of(bottom);
         for (unsigned j = k; j-- > 0;) {
             const Card c = cards[j];
             if (chain.size() % 2 == 1) {
-                if (!c.isSameRank(bottom)) return;
+                if (!c.isSameRank(bottom))
+                    return;
                 chain.insert(c);
                 bottom = c;
-                if (accept(chain.size())) deliver(chain);
+                if (accept(chain.size()))
+                    deliver(chain);
             } else {
                 unsigned gap = bottom.rank().value - c.rank().value;
-                if (gap > 1) return;
+                if (gap > 1)
+                    return;
                 if (gap == 1) {
                     chain.insert(c);
                     bottom = c;
@@ -369,16 +437,20 @@ private:
 
     // Tries every qualifying lower card at each step.
     template <class F, class Predicate>
-    void extendPairChain(CardCollection chain, Card bottom, F& deliver, const Predicate& accept) const {
+    void extendPairChain(CardCollection chain, Card bottom, F& deliver,
+                         const Predicate& accept) const {
         const bool odd = chain.size() % 2 == 1;
         const unsigned rank = bottom.rank().value;
-        if (!odd && rank == 0) return;
+        if (!odd && rank == 0)
+            return;
         const unsigned wantedRank = odd ? rank : rank - 1;
         for (unsigned suit = 4; suit-- > 0;) {
             Card next = card(wantedRank, suit);
-            if (next.id >= bottom.id || !hand_.contains(next)) continue;
+            if (next.id >= bottom.id || !hand_.contains(next))
+                continue;
             CardCollection longer = chain | CardCollection::of(next);
-            if (accept(longer.size())) deliver(longer);
+            if (accept(longer.size()))
+                deliver(longer);
             extendPairChain(longer, next, deliver, accept);
         }
     }

@@ -5,7 +5,9 @@
 namespace engine::tarn {
 
 namespace {
-std::string keyOf(unsigned index, const char* name) { return "player_" + std::to_string(index) + "_" + name; }
+std::string keyOf(unsigned index, const char* name) {
+    return "player_" + std::to_string(index) + "_" + name;
+}
 }  // namespace
 
 void PlayerState::save(unsigned index, KeyValueMap& map) const {

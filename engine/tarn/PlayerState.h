@@ -37,8 +37,9 @@ public:
         }
         if (!shouldCompensate_) {
             bool canBeat = false;
-            Generator(collection_, winning).findLegalMoves([&canBeat](CardCollection c) { canBeat |= !c.empty(); },
-                                                           find_optimized_tag{});
+            Generator(collection_, winning)
+                .findLegalMoves([&canBeat](CardCollection c) { canBeat |= !c.empty(); },
+                                find_optimized_tag{});
             shouldCompensate_ = canBeat;
         }
     }

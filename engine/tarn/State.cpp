@@ -9,7 +9,8 @@
 namespace engine::tarn {
 
 void State::checkBombRound() const {
-    if (!bombRound_) bombRound_ = Checker::isTwos(winning_) || Checker::isBomb(winning_);
+    if (!bombRound_)
+        bombRound_ = Checker::isTwos(winning_) || Checker::isBomb(winning_);
 }
 
 bool State::isBombRound() const {
@@ -26,25 +27,32 @@ unsigned State::getNextRanking() const {
     unsigned placed = 0;
     for (const auto& player : players_) {
         PlayerRanking r = player.getRanking();
-        placed += player.isFinished() && r != PlayerRanking::Frozen && r != PlayerRanking::FrozenPayer;
+        placed +=
+            player.isFinished() && r != PlayerRanking::Frozen && r != PlayerRanking::FrozenPayer;
     }
     return placed + 1;
 }
 
 unsigned State::getFirstPlayerIndex() const {
     for (unsigned seat = kPlayerCount; seat-- > 0;) {
-        if (getRanking(seat) == PlayerRanking::FrozenPayer) return seat;
+        if (getRanking(seat) == PlayerRanking::FrozenPayer)
+            return seat;
     }
     for (unsigned seat = kPlayerCount; seat-- > 0;) {
         PlayerRanking r = getRanking(seat);
-        if (r == PlayerRanking::First || r == PlayerRanking::FirstFreezing) return seat;
+        if (r == PlayerRanking::First || r == PlayerRanking::FirstFreezing)
+            return seat;
     }
     return kNoPlayer;
 }
 
-void State::applyAction(const Action& action) { apply<false>(nextPlayer_, action, nullptr); }
+void State::applyAction(const Action& action) {
+    apply<false>(nextPlayer_, action, nullptr);
+}
 
-void State::applyAction(const Action& action, core::EventList* events) { apply<true>(nextPlayer_, action, events); }
+void State::applyAction(const Action& action, core::EventList* events) {
+    apply<true>(nextPlayer_, action, events);
+}
 
 template <bool WithEvents>
 void State::apply(unsigned seat, const Action& action, core::EventList* events) {
@@ -73,24 +81,27 @@ void State::play(unsigned seat, const Action& action, core::EventList* events) {
     beatenPlayer_ = winningPlayer_;
     winningPlayer_ = seat;
     players_[seat].play(cards);
-    StateEventPusher<WithEvents>::template push<PlayEvent>(events, seat, previous, cards,
-                                                           players_[seat].getCardCollection(), isNew());
+    StateEventPusher<WithEvents>::template push<PlayEvent>(
+        events, seat, previous, cards, players_[seat].getCardCollection(), isNew());
     lastPlayer_ = seat;
     lastAction_ = action;
-    for (auto& player : players_) player.resetPassBomb();
+    for (auto& player : players_)
+        player.resetPassBomb();
     // Only a seat that played out can have ended the deal.
     if (!players_[seat].isOutOfCards()) {
         nextTurn<P, WithEvents>(events);
         return;
     }
     checkFinished<P, WithEvents>(seat, events);
-    if (countFinishedPlayers() < kPlayerCount) nextTurn<P, WithEvents>(events);
+    if (countFinishedPlayers() < kPlayerCount)
+        nextTurn<P, WithEvents>(events);
 }
 
 template <class P, bool WithEvents>
 void State::pass(unsigned seat, core::EventList* events) {
     players_[seat].pass(winning_);
-    StateEventPusher<WithEvents>::template push<PassEvent>(events, seat, players_[seat].getCardCollection());
+    StateEventPusher<WithEvents>::template push<PassEvent>(events, seat,
+                                                           players_[seat].getCardCollection());
     lastPlayer_ = seat;
     nextTurn<P, WithEvents>(events);
 }
@@ -101,7 +112,8 @@ void State::nextTurn(core::EventList* events) {
     unsigned seat = following(lastPlayer_);
     // Bounded: only a pass on lead, which no caller makes, could leave every
     // seat out of a round that has no top combination.
-    for (unsigned step = 0; step < kPlayerCount && isOutOfRound(seat) && seat != winningPlayer_; ++step) {
+    for (unsigned step = 0; step < kPlayerCount && isOutOfRound(seat) && seat != winningPlayer_;
+         ++step) {
         seat = following(seat);
     }
     if (seat == winningPlayer_) {
@@ -113,14 +125,15 @@ void State::nextTurn(core::EventList* events) {
 
 template <class P, bool WithEvents>
 void State::newRound(core::EventList* events) {
-    if (beatenPlayer_ != kNoPlayer && !players_[beatenPlayer_].isOutOfCards() && accumulatedPoints_ > 0 &&
-        Checker::isBomb(winning_)) {
+    if (beatenPlayer_ != kNoPlayer && !players_[beatenPlayer_].isOutOfCards() &&
+        accumulatedPoints_ > 0 && Checker::isBomb(winning_)) {
         players_[beatenPlayer_].addPoints(-accumulatedPoints_);
         players_[winningPlayer_].addPoints(accumulatedPoints_);
         notifyPoints<WithEvents>(beatenPlayer_, -accumulatedPoints_, events);
         notifyPoints<WithEvents>(winningPlayer_, accumulatedPoints_, events);
     }
-    for (auto& player : players_) player.newRound();
+    for (auto& player : players_)
+        player.newRound();
     bombRound_ = false;
     winning_ = CardCollection{};
     nextPlayer_ = winningPlayer_;
@@ -137,23 +150,27 @@ void State::newRound(core::EventList* events) {
 // only one move exists); a seat has never been seen to hold more than a few
 // dozen moves, and the rare longer list is walked a second time instead.
 void State::playRandomMove(unsigned seat) {
-    if (seat >= kPlayerCount) return;
+    if (seat >= kPlayerCount)
+        return;
     StaticVector<Action, 64> moves;
     std::uint32_t count = 0;
     findMoves<find_optimized_tag>(seat, [&](const Action& action) {
-        if (count++ < moves.capacity()) moves.push_back(action);
+        if (count++ < moves.capacity())
+            moves.push_back(action);
     });
     Action chosen = Action::createPassAction();
     if (count == 1) {
         chosen = moves[0];
     } else if (count > 1) {
-        const std::uint32_t pick = core::random::uniform(core::random::threadGenerator(), 0, count - 1);
+        const std::uint32_t pick =
+            core::random::uniform(core::random::threadGenerator(), 0, count - 1);
         if (pick < moves.size()) {
             chosen = moves[pick];
         } else {
             std::uint32_t index = 0;
             findMoves<find_optimized_tag>(seat, [&](const Action& action) {
-                if (index++ == pick) chosen = action;
+                if (index++ == pick)
+                    chosen = action;
             });
         }
     }
@@ -161,31 +178,38 @@ void State::playRandomMove(unsigned seat) {
 }
 
 State::EventPointer State::newGameEvent() const {
-    if (!isNew()) return nullptr;
+    if (!isNew())
+        return nullptr;
     Hands hands;
-    for (unsigned seat = 0; seat < kPlayerCount; ++seat) hands[seat] = getCollection(seat);
+    for (unsigned seat = 0; seat < kPlayerCount; ++seat)
+        hands[seat] = getCollection(seat);
     return std::make_unique<NewGameEvent>(nextPlayer_, hands);
 }
 
 State::EventPointer State::nextTurnEvent() const {
     if (!isNew()) {
-        if (isOver()) return nullptr;
+        if (isOver())
+            return nullptr;
         if (!isNewRound()) {
-            return std::make_unique<TurnToBeatEvent>(nextPlayer_, isPassed(nextPlayer_), getCollection(nextPlayer_),
-                                                     winning_);
+            return std::make_unique<TurnToBeatEvent>(nextPlayer_, isPassed(nextPlayer_),
+                                                     getCollection(nextPlayer_), winning_);
         }
     }
     return std::make_unique<TurnToLeadEvent>(nextPlayer_, getCollection(nextPlayer_));
 }
 
-void State::notifyPointsChangedEvent(unsigned seat, float points, float delta, core::EventList* events) const {
+void State::notifyPointsChangedEvent(unsigned seat, float points, float delta,
+                                     core::EventList* events) const {
     StateEventPusher<true>::push<PointsChangedEvent>(events, seat, points, delta, *this);
 }
 
-void State::notifyFinishedEvent(unsigned seat, PlayerRanking ranking, core::EventList* events) const {
+void State::notifyFinishedEvent(unsigned seat, PlayerRanking ranking,
+                                core::EventList* events) const {
     StateEventPusher<true>::push<FinishedEvent>(events, seat, ranking, getCollection(seat));
 }
 
-void State::notifyGameOverEvent(core::EventList* events) const { StateEventPusher<true>::push<GameOverEvent>(events); }
+void State::notifyGameOverEvent(core::EventList* events) const {
+    StateEventPusher<true>::push<GameOverEvent>(events);
+}
 
 }  // namespace engine::tarn

@@ -35,7 +35,8 @@ public:
     bool isTerminal() const { return isOver(); }
     unsigned countFinishedPlayers() const {
         unsigned count = 0;
-        for (const auto& player : players_) count += player.isFinished();
+        for (const auto& player : players_)
+            count += player.isFinished();
         return count;
     }
     bool isBombRound() const;
@@ -50,9 +51,13 @@ public:
     bool isPassed(unsigned i) const { return players_.at(i).isPassed(); }
     PlayerRanking getRanking(unsigned i) const { return players_.at(i).getRanking(); }
     float getPoints(unsigned i) const { return players_.at(i).getPoints(); }
-    const CardCollection& getCollection(unsigned i) const { return players_.at(i).getCardCollection(); }
+    const CardCollection& getCollection(unsigned i) const {
+        return players_.at(i).getCardCollection();
+    }
     CardCollection& getCollection(unsigned i) { return players_.at(i).getCardCollection(); }
-    void setCollection(unsigned i, const CardCollection& cards) { players_.at(i).setCardCollection(cards); }
+    void setCollection(unsigned i, const CardCollection& cards) {
+        players_.at(i).setCardCollection(cards);
+    }
     CardCollection getWinningCollection() const { return winning_; }
     Action getLastAction() const { return lastAction_; }
     CardCollection getLastCollection() const { return lastAction_.getCollection(); }
@@ -100,7 +105,8 @@ public:
     void checkOver(unsigned finisher, core::EventList* events);
 
     // --- events ---
-    void notifyPointsChangedEvent(unsigned seat, float points, float delta, core::EventList* events) const;
+    void notifyPointsChangedEvent(unsigned seat, float points, float delta,
+                                  core::EventList* events) const;
     void notifyFinishedEvent(unsigned seat, PlayerRanking ranking, core::EventList* events) const;
     void notifyGameOverEvent(core::EventList* events) const;
 
@@ -119,7 +125,8 @@ private:
     void newRound(core::EventList* events);
     template <bool WithEvents>
     void notifyPoints(unsigned seat, float delta, core::EventList* events) const {
-        if constexpr (WithEvents) notifyPointsChangedEvent(seat, getPoints(seat), delta, events);
+        if constexpr (WithEvents)
+            notifyPointsChangedEvent(seat, getPoints(seat), delta, events);
     }
     void checkBombRound() const;
     bool isOutOfRound(unsigned seat) const;
@@ -127,16 +134,16 @@ private:
     static unsigned following(unsigned seat) { return (seat + 1) % kPlayerCount; }
 
     std::array<PlayerState, kPlayerCount> players_{};
-    Action lastAction_;             // the last play; a pass does not replace it
-    CardCollection winning_;        // on top of the current round
-    CardCollection required_;       // what the next play must contain
+    Action lastAction_;        // the last play; a pass does not replace it
+    CardCollection winning_;   // on top of the current round
+    CardCollection required_;  // what the next play must contain
     unsigned lastPlayer_ = kNoPlayer;
     unsigned nextPlayer_ = 0;
     unsigned winningPlayer_ = kNoPlayer;
     unsigned beatenPlayer_ = kNoPlayer;  // whose combination the top one beat
     float accumulatedPoints_ = 0;        // chop value of everything beaten this round
     PointMode pointMode_ = PointMode::Score;
-    mutable bool bombRound_ = false;     // cache of checkBombRound; not saved
+    mutable bool bombRound_ = false;  // cache of checkBombRound; not saved
 };
 
 template <class Tag, class F>
@@ -148,10 +155,13 @@ void State::findMoves(unsigned seat, F&& deliver) const {
     }
     const CardCollection hand = player.getCardCollection();
     const Generator generator(hand, winning_);
-    auto keepsPlayableHand = [hand](CardCollection c) { return !Checker::isOnly2AndFoaks(hand ^ c); };
+    auto keepsPlayableHand = [hand](CardCollection c) {
+        return !Checker::isOnly2AndFoaks(hand ^ c);
+    };
     if (!required_.empty()) {
         if (Checker::is3DoiThong(required_)) {
-            if (hand.contains(required_)) deliver(Action::createPlayAction(required_));
+            if (hand.contains(required_))
+                deliver(Action::createPlayAction(required_));
             return;
         }
         bool delivered = false;
@@ -169,7 +179,8 @@ void State::findMoves(unsigned seat, F&& deliver) const {
         if (!delivered) {
             generator.findLegalMoves(
                 [&](CardCollection c) {
-                    if (!c.empty() && c.contains(required_)) deliver(Action::createPlayAction(c));
+                    if (!c.empty() && c.contains(required_))
+                        deliver(Action::createPlayAction(c));
                 },
                 Tag{});
         }
@@ -187,7 +198,8 @@ void State::findMoves(unsigned seat, F&& deliver) const {
     if (isNew()) {
         generator.findDoubleSequences(
             [&](CardCollection c) {
-                if (keepsPlayableHand(c)) deliver(Action::createPlayAction(c));
+                if (keepsPlayableHand(c))
+                    deliver(Action::createPlayAction(c));
             },
             Tag{}, Generator::getDefaultDoubleSequencePredicate());
     }

@@ -14,7 +14,8 @@ StateBuilder& StateBuilder::setLastState(const State& last) {
     return *this;
 }
 
-StateBuilder& StateBuilder::setCardCollections(const std::array<CardCollection, kPlayerCount>& hands) {
+StateBuilder& StateBuilder::setCardCollections(
+    const std::array<CardCollection, kPlayerCount>& hands) {
     hands_ = hands;
     hasHands_ = true;
     return *this;
@@ -30,7 +31,8 @@ State StateBuilder::build() const {
     state.setPointMode(pointMode_);
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
         CardCollection hand;
-        for (unsigned k = 0; k < kHandSize; ++k) hand.insert(Card{deck[seat * kHandSize + k]});
+        for (unsigned k = 0; k < kHandSize; ++k)
+            hand.insert(Card{deck[seat * kHandSize + k]});
         state.setCollection(seat, hasHands_ ? hands_[seat] : hand);
     }
     if (hasLastState_) {
@@ -40,7 +42,8 @@ State StateBuilder::build() const {
         const CardCollection opening = CardCollection::of(Card{0});
         unsigned first = kNoPlayer;
         for (unsigned seat = 0; seat < kPlayerCount && first == kNoPlayer; ++seat) {
-            if (state.getCollection(seat).contains(opening)) first = seat;
+            if (state.getCollection(seat).contains(opening))
+                first = seat;
         }
         state.setNextPlayerIndex(first);
         state.setRequiredCollection(opening);

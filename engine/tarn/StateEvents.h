@@ -30,17 +30,19 @@ using NewGameListener = core::StateListener<kNewGameEvent, unsigned, const Hands
 // seat, hand
 using TurnToLeadListener = core::StateListener<kTurnToLeadEvent, unsigned, const CardCollection&>;
 // seat, passed, hand, table
-using TurnToBeatListener =
-    core::StateListener<kTurnToBeatEvent, unsigned, bool, const CardCollection&, const CardCollection&>;
+using TurnToBeatListener = core::StateListener<kTurnToBeatEvent, unsigned, bool,
+                                               const CardCollection&, const CardCollection&>;
 // seat, previous table, played, hand after, first move of the deal
-using PlayListener = core::StateListener<kPlayEvent, unsigned, const CardCollection&, const CardCollection&,
-                                         const CardCollection&, bool>;
+using PlayListener = core::StateListener<kPlayEvent, unsigned, const CardCollection&,
+                                         const CardCollection&, const CardCollection&, bool>;
 // seat, hand
 using PassListener = core::StateListener<kPassEvent, unsigned, const CardCollection&>;
 // seat, ranking, what it still holds
-using FinishedListener = core::StateListener<kFinishedEvent, unsigned, PlayerRanking, const CardCollection&>;
+using FinishedListener =
+    core::StateListener<kFinishedEvent, unsigned, PlayerRanking, const CardCollection&>;
 // seat, points after the change, change, the deal at that moment
-using PointsChangedListener = core::StateListener<kPointsChangedEvent, unsigned, float, float, const State&>;
+using PointsChangedListener =
+    core::StateListener<kPointsChangedEvent, unsigned, float, float, const State&>;
 using GameOverListener = core::StateListener<kGameOverEvent>;
 // a whole deal was restored
 using StateSnapshotListener = core::StateListener<kStateSnapshotEvent, const State&>;
@@ -67,7 +69,8 @@ template <>
 struct StateEventPusher<true> {
     template <class Event, class... Args>
     static void push(core::EventList* events, Args&&... args) {
-        if (events) events->push_back(std::make_unique<Event>(std::forward<Args>(args)...));
+        if (events)
+            events->push_back(std::make_unique<Event>(std::forward<Args>(args)...));
     }
 };
 

@@ -13,7 +13,8 @@ KeyValueMap State::save() const {
     engine::save(map, "winning_collection", winning_);
     engine::save(map, "required_collection", required_);
     engine::save(map, "point_mode", pointMode_);
-    for (unsigned seat = kPlayerCount; seat-- > 0;) players_[seat].save(seat, map);
+    for (unsigned seat = kPlayerCount; seat-- > 0;)
+        players_[seat].save(seat, map);
     return map;
 }
 
@@ -25,10 +26,13 @@ bool State::load(const KeyValueMap& map) {
               engine::load(map, "beaten_player_index", beatenPlayer_) &&
               engine::load(map, "accumulated_points", accumulatedPoints_) &&
               engine::load(map, "last_collection", last);
-    if (ok) lastAction_ = Action{last};
+    if (ok)
+        lastAction_ = Action{last};
     ok = ok && engine::load(map, "winning_collection", winning_) &&
-         engine::load(map, "required_collection", required_) && engine::load(map, "point_mode", pointMode_);
-    for (unsigned seat = kPlayerCount; ok && seat-- > 0;) ok = players_[seat].load(seat, map);
+         engine::load(map, "required_collection", required_) &&
+         engine::load(map, "point_mode", pointMode_);
+    for (unsigned seat = kPlayerCount; ok && seat-- > 0;)
+        ok = players_[seat].load(seat, map);
     return ok && isValid();
 }
 
@@ -42,14 +46,17 @@ bool State::isValid() const {
         !isSeatOrNone(beatenPlayer_)) {
         return false;
     }
-    if (pointMode_ != PointMode::Score && pointMode_ != PointMode::Casino) return false;
-    if (winning_.size() > kHandSize || required_.size() > kHandSize || getLastCollection().size() > kHandSize) {
+    if (pointMode_ != PointMode::Score && pointMode_ != PointMode::Casino)
+        return false;
+    if (winning_.size() > kHandSize || required_.size() > kHandSize ||
+        getLastCollection().size() > kHandSize) {
         return false;
     }
     CardCollection seen;
     for (const auto& player : players_) {
         CardCollection hand = player.getCardCollection();
-        if (hand.size() > kHandSize || !(hand & seen).empty()) return false;
+        if (hand.size() > kHandSize || !(hand & seen).empty())
+            return false;
         seen |= hand;
     }
     return true;

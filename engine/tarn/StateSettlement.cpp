@@ -9,7 +9,8 @@ namespace engine::tarn {
 template <class P, bool WithEvents>
 void State::checkFinished(unsigned seat, core::EventList* events) {
     PlayerState& player = players_[seat];
-    if (!player.isOutOfCards()) return;
+    if (!player.isOutOfCards())
+        return;
     const unsigned place = getNextRanking();
     PlayerRanking ranking = static_cast<PlayerRanking>(place);
     float change = points::placePoints<P>(place);
@@ -53,15 +54,18 @@ float State::checkFrozenPlayers(unsigned winner, core::EventList* events) {
     }
     float total = 0;
     if (payer == kNoPlayer) {
-        for (unsigned seat : frozen) total += freeze<P, WithEvents>(seat, events);
+        for (unsigned seat : frozen)
+            total += freeze<P, WithEvents>(seat, events);
     } else {
-        for (unsigned seat : frozen) total += P::kFreezeBase - Fragmentor<P>::evaluate(getCollection(seat));
+        for (unsigned seat : frozen)
+            total += P::kFreezeBase - Fragmentor<P>::evaluate(getCollection(seat));
         players_[payer].addPoints(total);
         notifyPoints<WithEvents>(payer, total, events);
         players_[payer].finish(PlayerRanking::FrozenPayer);
     }
     if constexpr (WithEvents) {
-        for (unsigned seat : frozen) notifyFinishedEvent(seat, getRanking(seat), events);
+        for (unsigned seat : frozen)
+            notifyFinishedEvent(seat, getRanking(seat), events);
     }
     return total;
 }
@@ -76,10 +80,12 @@ float State::freeze(unsigned seat, core::EventList* events) {
 
 template <class P, bool WithEvents>
 void State::checkOver(unsigned finisher, core::EventList* events) {
-    if (countFinishedPlayers() < 3) return;
+    if (countFinishedPlayers() < 3)
+        return;
     for (unsigned seat = kPlayerCount; seat-- > 0;) {
         PlayerState& last = players_[seat];
-        if (last.isFinished()) continue;
+        if (last.isFinished())
+            continue;
         const unsigned place = getNextRanking();
         const float placePoints = points::placePoints<P>(place);
         last.addPoints(placePoints);
@@ -99,10 +105,11 @@ void State::checkOver(unsigned finisher, core::EventList* events) {
         }
         break;
     }
-    if constexpr (WithEvents) notifyGameOverEvent(events);
+    if constexpr (WithEvents)
+        notifyGameOverEvent(events);
 }
 
-#define THIRTEEN_INSTANTIATE_SETTLEMENT(P, E)                                    \
+#define THIRTEEN_INSTANTIATE_SETTLEMENT(P, E)                                   \
     template void State::checkFinished<P, E>(unsigned, core::EventList*);       \
     template float State::checkFrozenPlayers<P, E>(unsigned, core::EventList*); \
     template float State::freeze<P, E>(unsigned, core::EventList*);             \

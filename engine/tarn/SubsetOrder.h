@@ -75,8 +75,11 @@ inline constexpr std::array<SubsetList, 16> kPairs{{
 // The complete mode's pairs and triples of a rank, in its own order.
 inline constexpr std::array<std::uint8_t, 6> kAllPairs{3, 5, 9, 6, 10, 12};
 inline constexpr std::array<std::uint8_t, 4> kTriplesOfFour{14, 13, 11, 7};  // without ♠, ♣, ♦, ♥
-inline constexpr std::array<std::uint8_t, 4> kTriplesOfFourAnswering{7, 11, 13, 14};  // without ♥, ♦, ♣, ♠
+inline constexpr std::array<std::uint8_t, 4> kTriplesOfFourAnswering{7, 11, 13,
+                                                                     14};  // without ♥, ♦, ♣, ♠
 
-constexpr bool isMixedPair(unsigned subset) { return subset == 5 || subset == 6 || subset == 9 || subset == 10; }
+constexpr bool isMixedPair(unsigned subset) {
+    return subset == 5 || subset == 6 || subset == 9 || subset == 10;
+}
 
 }  // namespace engine::tarn::order

@@ -23,8 +23,10 @@ TarnController::TarnController(PointMode mode)
     listenerList_->addListener<GameOverListener>(
         [this]() {
             const State* state = getCurrentState();
-            if (pointMode_ != PointMode::Score || state == nullptr) return;
-            for (unsigned seat = kPlayerCount; seat-- > 0;) totalPoints_[seat] += state->getPoints(seat);
+            if (pointMode_ != PointMode::Score || state == nullptr)
+                return;
+            for (unsigned seat = kPlayerCount; seat-- > 0;)
+                totalPoints_[seat] += state->getPoints(seat);
         },
         INT_MAX);
 }
@@ -32,7 +34,8 @@ TarnController::TarnController(PointMode mode)
 TarnController::~TarnController() {
     aiPack_->cancelAll();
     if (waitingScheduled_) {
-        if (auto& scheduler = core::ControllerManager::getInstance().getScheduler()) scheduler->unschedule(kWaitingTimer);
+        if (auto& scheduler = core::ControllerManager::getInstance().getScheduler())
+            scheduler->unschedule(kWaitingTimer);
     }
     listenerList_.reset();
     aiPack_.reset();
@@ -54,10 +57,13 @@ void TarnController::demoGame(const Hands& hands) {
 }
 
 void TarnController::continueGame() {
-    if (const State* current = getCurrentState()) processCommand(command::ContinueGame(*current));
+    if (const State* current = getCurrentState())
+        processCommand(command::ContinueGame(*current));
 }
 
-void TarnController::loadGame(const State& state) { loadGame(state, Totals{}); }
+void TarnController::loadGame(const State& state) {
+    loadGame(state, Totals{});
+}
 
 void TarnController::loadGame(const State& state, const Totals& totals) {
     totalPoints_ = totals;
@@ -66,9 +72,11 @@ void TarnController::loadGame(const State& state, const Totals& totals) {
 }
 
 void TarnController::assignCollections(const Hands& hands) {
-    if (!stateTree_->hasState()) return;
+    if (!stateTree_->hasState())
+        return;
     command::AssignCollection assign;
-    for (unsigned seat = kPlayerCount; seat-- > 0;) assign.setCollection(seat, hands[seat]);
+    for (unsigned seat = kPlayerCount; seat-- > 0;)
+        assign.setCollection(seat, hands[seat]);
     stateTree_->processCommand(assign);
 }
 
@@ -94,23 +102,27 @@ void TarnController::dropQueuedWork() {
 }
 
 void TarnController::undo() {
-    if (stateTree_->undo()) dropQueuedWork();
+    if (stateTree_->undo())
+        dropQueuedWork();
 }
 
 void TarnController::redo() {
-    if (stateTree_->redo()) dropQueuedWork();
+    if (stateTree_->redo())
+        dropQueuedWork();
 }
 
 // Looking is moving there and back: the history itself knows no other way.
 bool TarnController::canUndo() const {
-    if (!stateTree_->undo()) return false;
+    if (!stateTree_->undo())
+        return false;
     const bool hasState = stateTree_->hasState();
     stateTree_->redo();
     return hasState;
 }
 
 bool TarnController::canRedo() const {
-    if (!stateTree_->redo()) return false;
+    if (!stateTree_->redo())
+        return false;
     const bool hasState = stateTree_->hasState();
     stateTree_->undo();
     return hasState;
@@ -118,26 +130,34 @@ bool TarnController::canRedo() const {
 
 void TarnController::refresh() {
     dispatcher().clearEvents();
-    if (const State* state = getCurrentState()) dispatcher().dispatchEvent(StateSnapshotEvent(*state));
+    if (const State* state = getCurrentState())
+        dispatcher().dispatchEvent(StateSnapshotEvent(*state));
 }
 
 void TarnController::processCommand(const core::StateCommandProtocol<State>& command) {
     dispatcher().pushEvents(stateTree_->processCommand(command));
-    if (!paused_) nextTurn();
+    if (!paused_)
+        nextTurn();
 }
 
 void TarnController::processCommand(const core::detail::StateCommandProtocolBase& command) {
-    if (auto* typed = dynamic_cast<const core::StateCommandProtocol<State>*>(&command)) processCommand(*typed);
+    if (auto* typed = dynamic_cast<const core::StateCommandProtocol<State>*>(&command))
+        processCommand(*typed);
 }
 
-bool TarnController::canProcessCommand(const core::detail::StateCommandProtocolBase& command) const {
+bool TarnController::canProcessCommand(
+    const core::detail::StateCommandProtocolBase& command) const {
     auto* typed = dynamic_cast<const core::StateCommandProtocol<State>*>(&command);
     return typed != nullptr && typed->canProcess(getCurrentState());
 }
 
-void TarnController::play(CardCollection cards) { processCommand(command::Play(cards)); }
+void TarnController::play(CardCollection cards) {
+    processCommand(command::Play(cards));
+}
 
-void TarnController::pass() { processCommand(command::Pass()); }
+void TarnController::pass() {
+    processCommand(command::Pass());
+}
 
 void TarnController::applyAction(const Action& action) {
     waitingScheduled_ = false;
@@ -150,18 +170,24 @@ void TarnController::applyAction(const Action& action) {
 
 bool TarnController::verify(CardCollection cards) const {
     const State* state = getCurrentState();
-    if (cards.empty() || state == nullptr) return false;
-    if (state->isNew() && Checker::is3DoiThong(cards)) return true;
+    if (cards.empty() || state == nullptr)
+        return false;
+    if (state->isNew() && Checker::is3DoiThong(cards))
+        return true;
     const CardCollection table = state->getWinningCollection();
-    if (table.empty() && Checker::is3DoiThong(cards)) return false;
-    if (!Checker::isCombination(cards)) return false;
-    if (!table.empty() && !Checker::isGreaterThan(cards, table)) return false;
+    if (table.empty() && Checker::is3DoiThong(cards))
+        return false;
+    if (!Checker::isCombination(cards))
+        return false;
+    if (!table.empty() && !Checker::isGreaterThan(cards, table))
+        return false;
     return cards.contains(state->getRequiredCollection());
 }
 
 void TarnController::think(unsigned, std::int64_t first, std::int64_t second) {
     const State* current = getCurrentState();
-    if (current == nullptr || current->isOver()) return;
+    if (current == nullptr || current->isOver())
+        return;
     const std::int64_t budget = std::min(first, second);
     auto ai = std::make_unique<core::GenericAi<State>>(createAi(Parameter::forDuration(budget)));
     ai->computeMove(*current);
@@ -180,11 +206,13 @@ void TarnController::think(unsigned, std::int64_t first, std::int64_t second) {
 
 void TarnController::nextTurn() {
     const State* state = getCurrentState();
-    if (state != nullptr && !state->isOver()) dispatcher().pushEvent(state->nextTurnEvent());
+    if (state != nullptr && !state->isOver())
+        dispatcher().pushEvent(state->nextTurnEvent());
 }
 
 void TarnController::tryNextTurn() {
-    if (!paused_) nextTurn();
+    if (!paused_)
+        nextTurn();
 }
 
 }  // namespace engine::tarn

@@ -28,6 +28,8 @@ inline constexpr unsigned kNoPlayer = 4294967295u;
 inline constexpr unsigned kHandSize = 13;
 inline constexpr unsigned kTwoRank = 12;
 
-inline constexpr Card card(unsigned rank, unsigned suit) { return Card{rank * 4 + suit}; }
+inline constexpr Card card(unsigned rank, unsigned suit) {
+    return Card{rank * 4 + suit};
+}
 
 }  // namespace engine::tarn

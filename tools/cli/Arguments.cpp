@@ -5,7 +5,8 @@
 
 namespace thirteen::cli {
 
-Arguments::Arguments(const std::vector<std::string>& words, const std::set<std::string>& valueOptions,
+Arguments::Arguments(const std::vector<std::string>& words,
+                     const std::set<std::string>& valueOptions,
                      const std::set<std::string>& flags) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
@@ -41,19 +42,23 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::set<std::
 
 std::optional<std::string> Arguments::value(const std::string& option) const {
     auto found = values_.find(option);
-    if (found == values_.end()) return std::nullopt;
+    if (found == values_.end())
+        return std::nullopt;
     return found->second;
 }
 
-std::optional<std::uint64_t> Arguments::number(const std::string& option, std::uint64_t low, std::uint64_t high) {
+std::optional<std::uint64_t> Arguments::number(const std::string& option, std::uint64_t low,
+                                               std::uint64_t high) {
     auto text = value(option);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     errno = 0;
     char* end = nullptr;
     unsigned long long parsed = std::strtoull(text->c_str(), &end, 10);
-    if (text->empty() || (*text)[0] == '-' || *end != '\0' || errno == ERANGE || parsed < low || parsed > high) {
-        fail("bad value '" + *text + "' for --" + option + " (a whole number from " + std::to_string(low) + " to " +
-             std::to_string(high) + ")");
+    if (text->empty() || (*text)[0] == '-' || *end != '\0' || errno == ERANGE || parsed < low ||
+        parsed > high) {
+        fail("bad value '" + *text + "' for --" + option + " (a whole number from " +
+             std::to_string(low) + " to " + std::to_string(high) + ")");
         return std::nullopt;
     }
     return parsed;
@@ -61,7 +66,8 @@ std::optional<std::uint64_t> Arguments::number(const std::string& option, std::u
 
 std::optional<double> Arguments::real(const std::string& option, double low, double high) {
     auto text = value(option);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     errno = 0;
     char* end = nullptr;
     double parsed = std::strtod(text->c_str(), &end);

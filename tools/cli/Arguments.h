@@ -22,10 +22,12 @@ public:
     bool flag(const std::string& name) const { return flags_.count(name) != 0; }
 
     // Typed values; on a bad value they record the error and return nothing.
-    std::optional<std::uint64_t> number(const std::string& option, std::uint64_t low, std::uint64_t high);
+    std::optional<std::uint64_t> number(const std::string& option, std::uint64_t low,
+                                        std::uint64_t high);
     std::optional<double> real(const std::string& option, double low, double high);
     void fail(const std::string& message) {
-        if (error_.empty()) error_ = message;
+        if (error_.empty())
+            error_ = message;
     }
 
 private:

@@ -11,8 +11,10 @@ namespace {
 
 int runAssets(const std::vector<std::string>& words, Io& io) {
     Arguments args(words, {}, {});
-    if (args.wantsHelp()) return printHelp("assets", io);
-    if (!args.error().empty()) return usageError(io, args.error());
+    if (args.wantsHelp())
+        return printHelp("assets", io);
+    if (!args.error().empty())
+        return usageError(io, args.error());
     const auto& positional = args.positional();
     if (positional.empty() || positional[0] != "check" || positional.size() > 2) {
         return usageError(io, "usage: thirteen-cli assets check [DIR]");

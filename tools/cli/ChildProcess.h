@@ -1,8 +1,9 @@
 #pragma once
 // A copy of this program run with other arguments, its standard output read
 // line by line. No shell is involved: the arguments go to the child as they are.
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 namespace thirteen::cli {

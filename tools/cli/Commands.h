@@ -13,7 +13,8 @@ const std::vector<Command>& assetsCommands();
 
 // Runs the command the first word names, among the built-in ones and the
 // extra ones the program brings; returns its exit status.
-int run(const std::vector<std::string>& words, Io& io, const std::vector<const Command*>& extra = {});
+int run(const std::vector<std::string>& words, Io& io,
+        const std::vector<const Command*>& extra = {});
 
 // Prints the help of a command by name; returns kOk.
 int printHelp(const char* name, Io& io);

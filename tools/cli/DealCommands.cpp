@@ -21,7 +21,8 @@ struct DealOptions {
 
 // Reads --seed and --mode; a seed makes the deal and the play-out repeat.
 bool readDealOptions(Arguments& args, DealOptions& options) {
-    if (auto seed = args.number("seed", 0, UINT64_MAX)) engine::core::random::injectSeed(*seed);
+    if (auto seed = args.number("seed", 0, UINT64_MAX))
+        engine::core::random::injectSeed(*seed);
     if (auto mode = args.value("mode")) {
         if (*mode == "casino") {
             options.mode = PointMode::Casino;
@@ -32,11 +33,14 @@ bool readDealOptions(Arguments& args, DealOptions& options) {
         }
     }
     options.json = args.flag("json");
-    if (!args.positional().empty()) args.fail("unexpected word '" + args.positional().front() + "'");
+    if (!args.positional().empty())
+        args.fail("unexpected word '" + args.positional().front() + "'");
     return args.error().empty();
 }
 
-const char* modeName(PointMode mode) { return mode == PointMode::Casino ? "casino" : "score"; }
+const char* modeName(PointMode mode) {
+    return mode == PointMode::Casino ? "casino" : "score";
+}
 
 void printHands(const State& state, std::ostream& out) {
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
@@ -46,9 +50,11 @@ void printHands(const State& state, std::ostream& out) {
 
 int runDeal(const std::vector<std::string>& words, Io& io) {
     Arguments args(words, {"seed", "mode"}, {});
-    if (args.wantsHelp()) return printHelp("deal", io);
+    if (args.wantsHelp())
+        return printHelp("deal", io);
     DealOptions options;
-    if (!readDealOptions(args, options)) return usageError(io, args.error());
+    if (!readDealOptions(args, options))
+        return usageError(io, args.error());
     State state = StateBuilder(options.mode).build();
     printHands(state, io.out);
     io.out << "leads: seat " << state.getNextPlayerIndex() << '\n';
@@ -66,14 +72,17 @@ Action randomMove(const State& state) {
 
 int runPlayout(const std::vector<std::string>& words, Io& io) {
     Arguments args(words, {"seed", "mode"}, {"json"});
-    if (args.wantsHelp()) return printHelp("playout", io);
+    if (args.wantsHelp())
+        return printHelp("playout", io);
     DealOptions options;
-    if (!readDealOptions(args, options)) return usageError(io, args.error());
+    if (!readDealOptions(args, options))
+        return usageError(io, args.error());
 
     State state = StateBuilder(options.mode).build();
     const unsigned first = state.getNextPlayerIndex();
     Json hands = Json::array();
-    for (unsigned seat = 0; seat < kPlayerCount; ++seat) hands.push_back(cardsJson(state.getCollection(seat)));
+    for (unsigned seat = 0; seat < kPlayerCount; ++seat)
+        hands.push_back(cardsJson(state.getCollection(seat)));
     Json moves = Json::array();
     Json events = Json::array();
     if (!options.json) {
@@ -90,11 +99,14 @@ int runPlayout(const std::vector<std::string>& words, Io& io) {
         moves.push_back(Json{{"seat", seat}, {"cards", cardsJson(move.getCollection())}});
         if (!options.json) {
             io.out << "seat " << seat
-                   << (move.isPass() ? " passes" : " plays " + engine::getDescription(move.getCollection())) << '\n';
+                   << (move.isPass() ? " passes"
+                                     : " plays " + engine::getDescription(move.getCollection()))
+                   << '\n';
         }
         for (const auto& event : appended) {
             Json json = eventJson(*event);
-            if (!options.json) io.out << "  event " << eventText(json) << '\n';
+            if (!options.json)
+                io.out << "  event " << eventText(json) << '\n';
             events.push_back(std::move(json));
         }
     }

@@ -13,21 +13,24 @@ std::vector<const Command*> extraCommands;
 
 std::vector<const Command*> allCommands() {
     std::vector<const Command*> all = extraCommands;
-    std::vector<const std::vector<Command>*> tables{&rulesCommands(), &dealCommands(), &matchCommands()};
+    std::vector<const std::vector<Command>*> tables{&rulesCommands(), &dealCommands(),
+                                                    &matchCommands()};
 #ifdef THIRTEEN_HAS_ASSET_CHECK
     tables.push_back(&assetsCommands());
 #endif
     for (const auto* table : tables) {
-        for (const auto& command : *table) all.push_back(&command);
+        for (const auto& command : *table)
+            all.push_back(&command);
     }
     return all;
 }
 
 int printOverview(std::ostream& out) {
-    out << "usage: thirteen-cli COMMAND [ARGS] (thirteen-cli COMMAND --help for details)\n\ncommands:\n";
+    out << "usage: thirteen-cli COMMAND [ARGS] (thirteen-cli COMMAND --help for "
+           "details)\n\ncommands:\n";
     for (const auto* command : allCommands()) {
-        out << "  " << command->name << std::string(10 - std::string(command->name).size(), ' ') << command->summary
-            << '\n';
+        out << "  " << command->name << std::string(10 - std::string(command->name).size(), ' ')
+            << command->summary << '\n';
     }
     return kOk;
 }
@@ -41,7 +44,8 @@ int usageError(Io& io, const std::string& message) {
 
 int printHelp(const char* name, Io& io) {
     for (const auto* command : allCommands()) {
-        if (std::string(command->name) == name) io.out << command->usage;
+        if (std::string(command->name) == name)
+            io.out << command->usage;
     }
     return kOk;
 }
@@ -52,12 +56,13 @@ int run(const std::vector<std::string>& words, Io& io, const std::vector<const C
         printOverview(io.err);
         return kUsage;
     }
-    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") return printOverview(io.out);
+    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help")
+        return printOverview(io.out);
     for (const auto* command : allCommands()) {
-        if (words[0] == command->name) return command->run({words.begin() + 1, words.end()}, io);
+        if (words[0] == command->name)
+            return command->run({words.begin() + 1, words.end()}, io);
     }
     return usageError(io, "unknown command '" + words[0] + "'");
 }
 
 }  // namespace thirteen::cli
-

@@ -9,7 +9,8 @@ using namespace engine::tarn;
 
 Json cardsJson(CardCollection cards) {
     Json list = Json::array();
-    for (auto card : engine::getCards<52>(cards)) list.push_back(engine::getDescription(card));
+    for (auto card : engine::getCards<52>(cards))
+        list.push_back(engine::getDescription(card));
     return list;
 }
 
@@ -28,7 +29,8 @@ Json eventJson(const engine::core::detail::StateEventBase& event) {
     if (auto* v = valuesOf<NewGameEvent>(event)) {
         json["first"] = std::get<0>(*v);
         Json hands = Json::array();
-        for (auto hand : std::get<1>(*v)) hands.push_back(cardsJson(hand));
+        for (auto hand : std::get<1>(*v))
+            hands.push_back(cardsJson(hand));
         json["hands"] = hands;
     } else if (auto* v = valuesOf<TurnToLeadEvent>(event)) {
         json["seat"] = std::get<0>(*v);
@@ -63,15 +65,19 @@ namespace {
 
 std::string cardsText(const Json& cards) {
     std::string text;
-    for (const auto& card : cards) text += (text.empty() ? "" : ",") + card.get<std::string>();
+    for (const auto& card : cards)
+        text += (text.empty() ? "" : ",") + card.get<std::string>();
     return text.empty() ? "empty" : text;
 }
 
 std::string valueText(const Json& value) {
-    if (!value.is_array()) return value.dump();
-    if (value.empty() || value.front().is_string()) return cardsText(value);
+    if (!value.is_array())
+        return value.dump();
+    if (value.empty() || value.front().is_string())
+        return cardsText(value);
     std::string text;  // the four hands of a new deal
-    for (const auto& hand : value) text += (text.empty() ? "" : "|") + cardsText(hand);
+    for (const auto& hand : value)
+        text += (text.empty() ? "" : "|") + cardsText(hand);
     return text;
 }
 

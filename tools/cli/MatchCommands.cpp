@@ -41,7 +41,9 @@ bool readMode(Arguments& args, PointMode& mode) {
     return false;
 }
 
-const char* modeName(PointMode mode) { return mode == PointMode::Casino ? "casino" : "score"; }
+const char* modeName(PointMode mode) {
+    return mode == PointMode::Casino ? "casino" : "score";
+}
 
 struct MatchRequest {
     MatchConfig config;
@@ -60,7 +62,8 @@ bool readSeats(Arguments& args, MatchConfig& config) {
     }
     std::vector<std::string> names;
     std::stringstream list(*text);
-    for (std::string name; std::getline(list, name, ',');) names.push_back(name);
+    for (std::string name; std::getline(list, name, ',');)
+        names.push_back(name);
     if (names.size() != kPlayerCount) {
         args.fail("--seats needs four seats, e.g. mcts:5,random,random,random");
         return false;
@@ -80,7 +83,8 @@ bool readMatchRequest(Arguments& args, MatchRequest& request) {
     readSeats(args, request.config);
     readMode(args, request.config.mode);
     request.deals = args.number("deals", 1, 1000000).value_or(0);
-    if (!args.value("deals")) args.fail("match needs --deals N");
+    if (!args.value("deals"))
+        args.fail("match needs --deals N");
     request.config.speed = args.real("speed", 0.001, 100).value_or(0.5);
     request.seed = args.number("seed", 0, UINT64_MAX);
     request.jobs = args.number("jobs", 1, 64).value_or(1);
@@ -88,17 +92,21 @@ bool readMatchRequest(Arguments& args, MatchRequest& request) {
     request.config.pacing = args.flag("pacing");
     request.json = args.flag("json");
     request.records = args.flag("records");
-    if (!args.positional().empty()) args.fail("unexpected word '" + args.positional().front() + "'");
+    if (!args.positional().empty())
+        args.fail("unexpected word '" + args.positional().front() + "'");
     return args.error().empty();
 }
 
 Json recordJson(const DealRecord& record) {
     Json seats = Json::array();
     for (const auto& seat : record.seats) {
-        seats.push_back({{"policy", seat.policy}, {"points", seat.points}, {"ranking", static_cast<int>(seat.ranking)}});
+        seats.push_back({{"policy", seat.policy},
+                         {"points", seat.points},
+                         {"ranking", static_cast<int>(seat.ranking)}});
     }
     Json decisions = Json::array();
-    for (const auto& [policy, ms] : record.decisions) decisions.push_back({policy, ms});
+    for (const auto& [policy, ms] : record.decisions)
+        decisions.push_back({policy, ms});
     return {{"seats", seats}, {"decisions", decisions}};
 }
 
@@ -109,30 +117,36 @@ DealRecord recordFromJson(const Json& json) {
         record.seats[seat] = {s.at("policy").get<int>(), s.at("points").get<float>(),
                               static_cast<PlayerRanking>(s.at("ranking").get<int>())};
     }
-    for (const Json& d : json.at("decisions")) record.decisions.emplace_back(d.at(0).get<int>(), d.at(1).get<double>());
+    for (const Json& d : json.at("decisions"))
+        record.decisions.emplace_back(d.at(0).get<int>(), d.at(1).get<double>());
     return record;
 }
 
 // A line on stderr at most every two seconds, so only long runs show one.
 class Progress {
 public:
-    Progress(std::ostream& err, std::uint64_t total) : err_(err), total_(total), start_(Clock::now()) {}
+    Progress(std::ostream& err, std::uint64_t total)
+        : err_(err), total_(total), start_(Clock::now()) {}
     ~Progress() {
-        if (shown_) err_ << (isatty(STDERR_FILENO) ? "\n" : "") << std::flush;
+        if (shown_)
+            err_ << (isatty(STDERR_FILENO) ? "\n" : "") << std::flush;
     }
     void dealDone() {
         ++done_;
         const auto now = Clock::now();
-        if (now - lastShown_ < std::chrono::seconds(2) && done_ != total_) return;
-        if (!shown_ && done_ == total_) return;
+        if (now - lastShown_ < std::chrono::seconds(2) && done_ != total_)
+            return;
+        if (!shown_ && done_ == total_)
+            return;
         lastShown_ = now;
         shown_ = true;
         const double minutes = std::chrono::duration<double>(now - start_).count() / 60;
         const double rate = minutes > 0 ? done_ / minutes : 0;
         const double left = rate > 0 ? (total_ - done_) / rate : 0;
         const bool terminal = isatty(STDERR_FILENO);
-        err_ << (terminal ? "\r" : "") << done_ << "/" << total_ << " deals, " << std::fixed << std::setprecision(1)
-             << rate << " deals/min, " << left << " min left" << (terminal ? "" : "\n") << std::flush;
+        err_ << (terminal ? "\r" : "") << done_ << "/" << total_ << " deals, " << std::fixed
+             << std::setprecision(1) << rate << " deals/min, " << left << " min left"
+             << (terminal ? "" : "\n") << std::flush;
     }
 
 private:
@@ -146,39 +160,47 @@ private:
 };
 
 std::vector<DealRecord> playHere(const MatchRequest& request, Io& io, Progress* progress) {
-    if (request.seed) engine::core::random::injectSeed(*request.seed);
+    if (request.seed)
+        engine::core::random::injectSeed(*request.seed);
     engine::match::HeadlessMatch match(request.config);
     std::vector<DealRecord> records;
     for (std::uint64_t deal = 0; deal < request.deals; ++deal) {
         records.push_back(match.playDeal());
-        if (request.records) io.out << recordJson(records.back()).dump() << std::endl;
-        if (progress) progress->dealDone();
+        if (request.records)
+            io.out << recordJson(records.back()).dump() << std::endl;
+        if (progress)
+            progress->dealDone();
     }
     return records;
 }
 
 // Independent matches in child processes: every process has its own
 // controller manager, as every game has one.
-std::vector<DealRecord> playInJobs(const MatchRequest& request, const std::vector<std::string>& words, Io& io,
+std::vector<DealRecord> playInJobs(const MatchRequest& request,
+                                   const std::vector<std::string>& words, Io& io,
                                    Progress& progress) {
     std::vector<std::unique_ptr<ChildProcess>> children;
     for (std::uint64_t job = 0; job < request.jobs; ++job) {
-        const std::uint64_t deals = request.deals / request.jobs + (job < request.deals % request.jobs ? 1 : 0);
-        if (deals == 0) continue;
+        const std::uint64_t deals =
+            request.deals / request.jobs + (job < request.deals % request.jobs ? 1 : 0);
+        if (deals == 0)
+            continue;
         std::vector<std::string> args{"match"};
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string& w = words[i];
             if (w == "--jobs" || w == "--deals" || w == "--seed") {
                 ++i;
-            } else if (w.rfind("--jobs=", 0) != 0 && w.rfind("--deals=", 0) != 0 && w.rfind("--seed=", 0) != 0 &&
-                       w != "--json") {
+            } else if (w.rfind("--jobs=", 0) != 0 && w.rfind("--deals=", 0) != 0 &&
+                       w.rfind("--seed=", 0) != 0 && w != "--json") {
                 args.push_back(w);
             }
         }
         args.insert(args.end(), {"--deals", std::to_string(deals), "--records"});
-        if (request.seed) args.insert(args.end(), {"--seed", std::to_string(*request.seed + job * 1000003)});
+        if (request.seed)
+            args.insert(args.end(), {"--seed", std::to_string(*request.seed + job * 1000003)});
         children.push_back(std::make_unique<ChildProcess>(args));
-        if (!children.back()->started()) throw std::runtime_error("cannot start a job");
+        if (!children.back()->started())
+            throw std::runtime_error("cannot start a job");
     }
     std::vector<DealRecord> records;
     std::vector<bool> open(children.size(), true);
@@ -189,7 +211,8 @@ std::vector<DealRecord> playInJobs(const MatchRequest& request, const std::vecto
         }
         poll(fds.data(), fds.size(), 1000);
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (!open[i] || fds[i].revents == 0) continue;
+            if (!open[i] || fds[i].revents == 0)
+                continue;
             std::vector<std::string> lines;
             if (!children[i]->readLines(lines)) {
                 open[i] = false;
@@ -202,7 +225,8 @@ std::vector<DealRecord> playInJobs(const MatchRequest& request, const std::vecto
         }
     }
     for (auto& child : children) {
-        if (child->wait() != 0) throw std::runtime_error("a job failed");
+        if (child->wait() != 0)
+            throw std::runtime_error("a job failed");
     }
     (void)io;
     return records;
@@ -213,38 +237,52 @@ void printStatistics(const MatchRequest& request, const std::vector<DealRecord>&
     if (request.json) {
         Json policies = Json::array();
         for (const auto& s : statistics) {
-            policies.push_back({{"policy", s.policy}, {"seats", s.seats}, {"total", s.total}, {"mean", s.mean},
-                                {"ci95", s.ci95}, {"rankings", s.rankings}, {"decision_ms", s.decisionMs}});
+            policies.push_back({{"policy", s.policy},
+                                {"seats", s.seats},
+                                {"total", s.total},
+                                {"mean", s.mean},
+                                {"ci95", s.ci95},
+                                {"rankings", s.rankings},
+                                {"decision_ms", s.decisionMs}});
         }
-        io.out << Json{{"deals", records.size()}, {"mode", modeName(request.config.mode)}, {"policies", policies}}.dump()
+        io.out << Json{{"deals", records.size()},
+                       {"mode", modeName(request.config.mode)},
+                       {"policies", policies}}
+                      .dump()
                << '\n';
         return;
     }
-    io.out << records.size() << " deals, " << modeName(request.config.mode) << ", speed " << request.config.speed
-           << (request.config.rotate ? ", seats rotated" : "") << "\n";
-    io.out << "policy   seats     total   mean/deal    ±95%   places 1 2 3 4 / 1st-freezing frozen payer   decision ms\n";
+    io.out << records.size() << " deals, " << modeName(request.config.mode) << ", speed "
+           << request.config.speed << (request.config.rotate ? ", seats rotated" : "") << "\n";
+    io.out << "policy   seats     total   mean/deal    ±95%   places 1 2 3 4 / 1st-freezing frozen "
+              "payer   decision ms\n";
     for (const auto& s : statistics) {
-        io.out << std::left << std::setw(9) << s.policy << std::right << std::setw(5) << s.seats << std::fixed
-               << std::setprecision(1) << std::setw(10) << s.total << std::setprecision(3) << std::setw(12) << s.mean
-               << std::setw(8) << s.ci95 << "   ";
-        for (unsigned r = 0; r < 7; ++r) io.out << (r == 4 ? " / " : " ") << s.rankings[r];
+        io.out << std::left << std::setw(9) << s.policy << std::right << std::setw(5) << s.seats
+               << std::fixed << std::setprecision(1) << std::setw(10) << s.total
+               << std::setprecision(3) << std::setw(12) << s.mean << std::setw(8) << s.ci95
+               << "   ";
+        for (unsigned r = 0; r < 7; ++r)
+            io.out << (r == 4 ? " / " : " ") << s.rankings[r];
         io.out << std::setprecision(1) << "   " << s.decisionMs << "\n";
     }
 }
 
 int runMatch(const std::vector<std::string>& words, Io& io) {
-    Arguments args(words, {"seats", "deals", "mode", "speed", "seed", "jobs"}, {"rotate", "json", "records", "pacing"});
-    if (args.wantsHelp()) return printHelp("match", io);
+    Arguments args(words, {"seats", "deals", "mode", "speed", "seed", "jobs"},
+                   {"rotate", "json", "records", "pacing"});
+    if (args.wantsHelp())
+        return printHelp("match", io);
     MatchRequest request;
-    if (!readMatchRequest(args, request)) return usageError(io, args.error());
+    if (!readMatchRequest(args, request))
+        return usageError(io, args.error());
     try {
         if (request.records) {
             playHere(request, io, nullptr);
             return kOk;
         }
         Progress progress(io.err, request.deals);
-        const auto records =
-            request.jobs > 1 ? playInJobs(request, words, io, progress) : playHere(request, io, &progress);
+        const auto records = request.jobs > 1 ? playInJobs(request, words, io, progress)
+                                              : playHere(request, io, &progress);
         printStatistics(request, records, io);
     } catch (const std::exception& error) {
         io.err << "thirteen-cli: " << error.what() << '\n';
@@ -255,41 +293,51 @@ int runMatch(const std::vector<std::string>& words, Io& io) {
 
 int runThink(const std::vector<std::string>& words, Io& io) {
     Arguments args(words, {"seed", "after", "level", "speed", "mode"}, {});
-    if (args.wantsHelp()) return printHelp("think", io);
+    if (args.wantsHelp())
+        return printHelp("think", io);
     PointMode mode = PointMode::Casino;
     readMode(args, mode);
-    if (auto seed = args.number("seed", 0, UINT64_MAX)) engine::core::random::injectSeed(*seed);
+    if (auto seed = args.number("seed", 0, UINT64_MAX))
+        engine::core::random::injectSeed(*seed);
     const auto after = args.number("after", 0, 1000).value_or(0);
     const auto level = args.number("level", 1, 5);
-    if (!args.value("level")) args.fail("think needs --level L (1 to 5)");
+    if (!args.value("level"))
+        args.fail("think needs --level L (1 to 5)");
     const double speed = args.real("speed", 0.001, 100).value_or(0.5);
-    if (!args.positional().empty()) args.fail("unexpected word '" + args.positional().front() + "'");
-    if (!args.error().empty()) return usageError(io, args.error());
+    if (!args.positional().empty())
+        args.fail("unexpected word '" + args.positional().front() + "'");
+    if (!args.error().empty())
+        return usageError(io, args.error());
 
     State state = StateBuilder(mode).build();
-    for (std::uint64_t i = 0; i < after && !state.isTerminal(); ++i) state.playRandomMove();
-    if (state.isTerminal()) return usageError(io, "the deal is over after " + std::to_string(after) + " moves");
+    for (std::uint64_t i = 0; i < after && !state.isTerminal(); ++i)
+        state.playRandomMove();
+    if (state.isTerminal())
+        return usageError(io, "the deal is over after " + std::to_string(after) + " moves");
     const SeatTiming timing = computeSeatTiming(speed, static_cast<int>(*level));
     const Parameter parameter = Parameter::forDuration(std::min(timing.waiting, timing.thinking));
     std::vector<mcts::SearchFigures<Action>> figures;
     const Action chosen = searchMove(state, parameter, &figures);
 
     const unsigned seat = state.getNextPlayerIndex();
-    io.out << "seat " << seat << " to move, hand " << engine::getDescription(state.getCollection(seat)) << ", table "
+    io.out << "seat " << seat << " to move, hand "
+           << engine::getDescription(state.getCollection(seat)) << ", table "
            << engine::getDescription(state.getWinningCollection()) << "\n";
     io.out << "budget " << parameter.duration << " ms: " << parameter.threadCount << " workers x "
-           << parameter.searchCount << " searches, at most " << parameter.iterationCount << " iterations each\n";
+           << parameter.searchCount << " searches, at most " << parameter.iterationCount
+           << " iterations each\n";
     io.out << "chosen: " << chosen << "\n";
     std::map<std::uint64_t, std::pair<Action, unsigned>> votes;
     for (const auto& search : figures) {
         auto& vote = votes.try_emplace(search.action.hash(), search.action, 0).first->second;
         ++vote.second;
-        io.out << "  worker " << search.worker << ": " << search.iterations << " iterations, " << search.nodes
-               << " nodes, widest " << search.widestNode << ", " << search.microseconds / 1000.0 << " ms -> "
-               << search.action << "\n";
+        io.out << "  worker " << search.worker << ": " << search.iterations << " iterations, "
+               << search.nodes << " nodes, widest " << search.widestNode << ", "
+               << search.microseconds / 1000.0 << " ms -> " << search.action << "\n";
     }
     io.out << "searches run: " << figures.size() << "\nvotes:\n";
-    for (const auto& [hash, vote] : votes) io.out << "  " << vote.second << "  " << vote.first << "\n";
+    for (const auto& [hash, vote] : votes)
+        io.out << "  " << vote.second << "  " << vote.first << "\n";
     return kOk;
 }
 
@@ -298,7 +346,8 @@ int runThink(const std::vector<std::string>& words, Io& io) {
 const std::vector<Command>& matchCommands() {
     static const std::vector<Command> commands{
         {"match", "play a match between computer seats and yardsticks",
-         "usage: thirteen-cli match --seats S0,S1,S2,S3 --deals N [--mode casino|score] [--speed X]\n"
+         "usage: thirteen-cli match --seats S0,S1,S2,S3 --deals N [--mode casino|score] [--speed "
+         "X]\n"
          "                          [--seed N] [--rotate] [--jobs J] [--pacing] [--json]\n"
          "A seat is mcts:L (difficulty 1..5, thinking at speed X, default 0.5), random or greedy.\n"
          "--rotate moves every policy one seat on after each deal; --jobs plays J independent\n"
@@ -307,7 +356,8 @@ const std::vector<Command>& matchCommands() {
          "mean decision time. --json prints the same as one object.\n",
          runMatch},
         {"think", "search one move and show the search's figures",
-         "usage: thirteen-cli think --level L [--seed N] [--after K] [--speed X] [--mode casino|score]\n"
+         "usage: thirteen-cli think --level L [--seed N] [--after K] [--speed X] [--mode "
+         "casino|score]\n"
          "Deals (seeded), plays K random moves, then searches for the seat to move at level L and\n"
          "prints the move chosen, every search's iterations and tree size, and the votes.\n",
          runThink},

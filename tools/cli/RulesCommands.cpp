@@ -2,10 +2,10 @@
 #include <ostream>
 
 #include "engine/core/Description.h"
+#include "engine/tarn/CardText.h"
 #include "engine/tarn/Checker.h"
 #include "engine/tarn/Generator.h"
 #include "tools/cli/Arguments.h"
-#include "engine/tarn/CardText.h"
 #include "tools/cli/Commands.h"
 
 namespace thirteen::cli {
@@ -16,7 +16,8 @@ using engine::tarn::Checker;
 namespace {
 
 // Parses one group of cards, at most a hand's worth.
-bool readCards(const std::string& text, const char* what, CardCollection& cards, std::string& error) {
+bool readCards(const std::string& text, const char* what, CardCollection& cards,
+               std::string& error) {
     engine::tarn::ParsedCards parsed = engine::tarn::parseCards(text);
     if (!parsed.error.empty()) {
         error = parsed.error;
@@ -32,39 +33,51 @@ bool readCards(const std::string& text, const char* what, CardCollection& cards,
 
 std::string joined(const std::vector<std::string>& words) {
     std::string text;
-    for (const auto& word : words) text += word + ' ';
+    for (const auto& word : words)
+        text += word + ' ';
     return text;
 }
 
 int runKind(const std::vector<std::string>& words, Io& io) {
     Arguments args(words, {}, {});
-    if (args.wantsHelp()) return printHelp("kind", io);
-    if (!args.error().empty()) return usageError(io, args.error());
+    if (args.wantsHelp())
+        return printHelp("kind", io);
+    if (!args.error().empty())
+        return usageError(io, args.error());
     engine::tarn::ParsedCards parsed = engine::tarn::parseCards(args.positional());
-    if (!parsed.error.empty()) return usageError(io, parsed.error);
+    if (!parsed.error.empty())
+        return usageError(io, parsed.error);
     io.out << engine::tarn::kindName(parsed.cards) << '\n';
     return kOk;
 }
 
 int runBeats(const std::vector<std::string>& words, Io& io) {
     Arguments args(words, {}, {});
-    if (args.wantsHelp()) return printHelp("beats", io);
-    if (!args.error().empty()) return usageError(io, args.error());
-    if (args.positional().size() != 2) return usageError(io, "beats needs TABLE and PLAY (quote each group)");
+    if (args.wantsHelp())
+        return printHelp("beats", io);
+    if (!args.error().empty())
+        return usageError(io, args.error());
+    if (args.positional().size() != 2)
+        return usageError(io, "beats needs TABLE and PLAY (quote each group)");
     CardCollection table, play;
     std::string error;
-    if (!readCards(args.positional()[0], "TABLE", table, error) || !readCards(args.positional()[1], "PLAY", play, error)) {
+    if (!readCards(args.positional()[0], "TABLE", table, error) ||
+        !readCards(args.positional()[1], "PLAY", play, error)) {
         return usageError(io, error);
     }
-    if (!(table & play).empty()) return usageError(io, "duplicate card '" + engine::getDescription((table & play).lowest()) + "'");
+    if (!(table & play).empty())
+        return usageError(
+            io, "duplicate card '" + engine::getDescription((table & play).lowest()) + "'");
     io.out << (Checker::isGreaterThan(play, table) ? "yes" : "no") << '\n';
     return kOk;
 }
 
 int runMoves(const std::vector<std::string>& words, Io& io) {
     Arguments args(words, {"table"}, {"complete"});
-    if (args.wantsHelp()) return printHelp("moves", io);
-    if (!args.error().empty()) return usageError(io, args.error());
+    if (args.wantsHelp())
+        return printHelp("moves", io);
+    if (!args.error().empty())
+        return usageError(io, args.error());
     CardCollection hand, table;
     std::string error;
     if (!readCards(joined(args.positional()), "HAND", hand, error) ||
@@ -72,9 +85,12 @@ int runMoves(const std::vector<std::string>& words, Io& io) {
         return usageError(io, error);
     }
     if (!(table & hand).empty()) {
-        return usageError(io, "duplicate card '" + engine::getDescription((table & hand).lowest()) + "'");
+        return usageError(
+            io, "duplicate card '" + engine::getDescription((table & hand).lowest()) + "'");
     }
-    auto print = [&io](const CardCollection& c) { io.out << (c.empty() ? "PASS" : engine::getDescription(c)) << '\n'; };
+    auto print = [&io](const CardCollection& c) {
+        io.out << (c.empty() ? "PASS" : engine::getDescription(c)) << '\n';
+    };
     engine::tarn::Generator generator(hand, table);
     if (args.flag("complete")) {
         generator.findLegalMoves(print, engine::tarn::find_all_tag{});
@@ -95,13 +111,16 @@ const std::vector<Command>& rulesCommands() {
          runKind},
         {"beats", "whether a play may be played on the table",
          "usage: thirteen-cli beats TABLE PLAY\n"
-         "Prints yes when PLAY may be played on TABLE, otherwise no. Quote each group: beats \"5s 5c\" \"7s 7c\".\n",
+         "Prints yes when PLAY may be played on TABLE, otherwise no. Quote each group: beats \"5s "
+         "5c\" \"7s 7c\".\n",
          runBeats},
         {"moves", "the candidate plays of a hand",
          "usage: thirteen-cli moves HAND [--table CARDS] [--complete]\n"
-         "Prints the move generator's candidates for HAND, one per line in delivery order: PASS for\n"
+         "Prints the move generator's candidates for HAND, one per line in delivery order: PASS "
+         "for\n"
          "passing, otherwise the cards. Leading when there is no --table. --complete lists every\n"
-         "combination (the selection aids' mode) instead of the pruned mode of the computer seats.\n",
+         "combination (the selection aids' mode) instead of the pruned mode of the computer "
+         "seats.\n",
          runMoves},
     };
     return commands;

@@ -12,11 +12,13 @@ namespace engine::tarn {
 
 using Node = mcts::Node<State>;
 
-Action searchMove(const State& state, const Parameter& parameter, std::vector<mcts::SearchFigures<Action>>* figures) {
-    auto builder = mcts::make_tree_builder(
-        mcts::parallel::MajorSelection<Action>::byHash(), RandomizedNodeCreator{},
-        mcts::selection::UpperConfidenceBound<Node>{}, mcts::backpropagation::MaximizeRewardDifference<Node>{},
-        mcts::selection::SelectMaxChild<Node>{});
+Action searchMove(const State& state, const Parameter& parameter,
+                  std::vector<mcts::SearchFigures<Action>>* figures) {
+    auto builder = mcts::make_tree_builder(mcts::parallel::MajorSelection<Action>::byHash(),
+                                           RandomizedNodeCreator{},
+                                           mcts::selection::UpperConfidenceBound<Node>{},
+                                           mcts::backpropagation::MaximizeRewardDifference<Node>{},
+                                           mcts::selection::SelectMaxChild<Node>{});
     builder.timeLimit = parameter.duration;
     builder.workerCount = parameter.threadCount;
     builder.searchesPerWorker = parameter.searchCount;
@@ -25,7 +27,8 @@ Action searchMove(const State& state, const Parameter& parameter, std::vector<mc
 }
 
 core::GenericAi<State> createAi(const Parameter& parameter) {
-    return core::GenericAi<State>([parameter](State state) { return searchMove(state, parameter); });
+    return core::GenericAi<State>(
+        [parameter](State state) { return searchMove(state, parameter); });
 }
 
 }  // namespace engine::tarn

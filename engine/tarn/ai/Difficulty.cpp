@@ -19,7 +19,8 @@ double getDifficultyFactor(int level) {
 SeatTiming computeSeatTiming(double speed, int level) {
     SeatTiming timing;
     timing.waiting = static_cast<std::int64_t>(1000 * speed);
-    timing.thinking = std::min(timing.waiting, static_cast<std::int64_t>(1000 * speed * getDifficultyFactor(level)));
+    timing.thinking = std::min(
+        timing.waiting, static_cast<std::int64_t>(1000 * speed * getDifficultyFactor(level)));
     return timing;
 }
 

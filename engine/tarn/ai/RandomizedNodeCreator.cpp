@@ -19,7 +19,8 @@ State RandomizedNodeCreator::determinise(const State& state) {
     const unsigned mover = state.getNextPlayerIndex();
     CardCollection unseen;
     for (unsigned seat = kPlayerCount; seat-- > 0;) {
-        if (seat != mover) unseen |= state.getCollection(seat);
+        if (seat != mover)
+            unseen |= state.getCollection(seat);
     }
     auto cards = getCards<52>(unseen);
     std::shuffle(cards.begin(), cards.end(), shuffleGenerator());
@@ -27,9 +28,11 @@ State RandomizedNodeCreator::determinise(const State& state) {
     unsigned next = 0;
     for (unsigned seat = kPlayerCount; seat-- > 0;) {
         const unsigned count = state.getCollection(seat).size();
-        if (seat == mover || count == 0) continue;
+        if (seat == mover || count == 0)
+            continue;
         CardCollection hand;
-        for (unsigned k = 0; k < count; ++k) hand.insert(cards[next++]);
+        for (unsigned k = 0; k < count; ++k)
+            hand.insert(cards[next++]);
         copy.setCollection(seat, hand);
     }
     return copy;

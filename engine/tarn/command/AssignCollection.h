@@ -21,7 +21,8 @@ public:
     State process(const State* current, core::EventList&) const override {
         State next = *current;
         for (unsigned seat = kPlayerCount; seat-- > 0;) {
-            if (hands_[seat]) next.setCollection(seat, *hands_[seat]);
+            if (hands_[seat])
+                next.setCollection(seat, *hands_[seat]);
         }
         return next;
     }

@@ -60,7 +60,8 @@ TEST(CardTest, CollectionDescriptionsAndEnumeration) {
     EXPECT_EQ(engine::getCards<52>(Collection{}).size(), 0u);
     auto all = engine::getCards<52>(Collection::deck());
     ASSERT_EQ(all.size(), 52u);
-    for (unsigned i = 0; i < 52; ++i) EXPECT_EQ(all[i].id, i);
+    for (unsigned i = 0; i < 52; ++i)
+        EXPECT_EQ(all[i].id, i);
     Collection some = Collection::of(Card{5}, Card{9}, Card{40});
     EXPECT_EQ(some[0].id, 5u);
     EXPECT_EQ(some[2].id, 40u);

@@ -20,9 +20,8 @@ class EventDispatcherTest : public ::testing::Test {
 protected:
     template <class Listener>
     Listener& listen(std::int32_t priority, std::string name) {
-        owned_.push_back(std::make_unique<Listener>([this, name](int value) {
-            heard_.push_back(name + ":" + std::to_string(value));
-        }));
+        owned_.push_back(std::make_unique<Listener>(
+            [this, name](int value) { heard_.push_back(name + ":" + std::to_string(value)); }));
         dispatcher_.addListener(owned_.back().get(), priority);
         return static_cast<Listener&>(*owned_.back());
     }
@@ -88,7 +87,8 @@ TEST_F(EventDispatcherTest, DispatchStopsAtTheFirstRejectedEvent) {
 TEST_F(EventDispatcherTest, EventsQueuedByHandlersAreDeliveredInTheSameRun) {
     OneListener chaining([&](int v) {
         heard_.push_back("chain:" + std::to_string(v));
-        if (v < 3) dispatcher_.pushEvent(std::make_unique<OneEvent>(v + 1));
+        if (v < 3)
+            dispatcher_.pushEvent(std::make_unique<OneEvent>(v + 1));
     });
     dispatcher_.addListener(&chaining, 0);
     dispatcher_.pushEvent(std::make_unique<OneEvent>(1));

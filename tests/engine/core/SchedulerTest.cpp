@@ -13,8 +13,10 @@ TEST(SchedulerTest, RepeatingTimerFiresFirstWhenItsDelayIsCovered) {
     Scheduler scheduler;
     std::vector<int> firedAt;
     int call = 0;
-    scheduler.schedule("t", [&](std::int64_t) { firedAt.push_back(call); }, 100, 4294967295u);
-    for (call = 1; call <= 9; ++call) scheduler.process(16);
+    scheduler.schedule(
+        "t", [&](std::int64_t) { firedAt.push_back(call); }, 100, 4294967295u);
+    for (call = 1; call <= 9; ++call)
+        scheduler.process(16);
     // 100 - 6 x 16 = 4 <= 16: the seventh call fires, and every call after it.
     EXPECT_EQ(firedAt, (std::vector<int>{7, 8, 9}));
 }
@@ -22,8 +24,10 @@ TEST(SchedulerTest, RepeatingTimerFiresFirstWhenItsDelayIsCovered) {
 TEST(SchedulerTest, OnceTimersFireOnceAndExistingKeysKeepTheirCallback) {
     Scheduler scheduler;
     std::vector<std::string> fired;
-    scheduler.scheduleOnce("k", [&](std::int64_t) { fired.push_back("first"); }, 0);
-    scheduler.scheduleOnce("k", [&](std::int64_t) { fired.push_back("second"); }, 0);
+    scheduler.scheduleOnce(
+        "k", [&](std::int64_t) { fired.push_back("first"); }, 0);
+    scheduler.scheduleOnce(
+        "k", [&](std::int64_t) { fired.push_back("second"); }, 0);
     scheduler.process(16);
     scheduler.process(16);
     EXPECT_EQ(fired, (std::vector<std::string>{"first"}));
@@ -33,7 +37,8 @@ TEST(SchedulerTest, OnceTimersFireOnceAndExistingKeysKeepTheirCallback) {
 TEST(SchedulerTest, TimersPassTheFrameTime) {
     Scheduler scheduler;
     std::int64_t seen = -1;
-    scheduler.scheduleOnce("k", [&](std::int64_t elapsed) { seen = elapsed; }, 5);
+    scheduler.scheduleOnce(
+        "k", [&](std::int64_t elapsed) { seen = elapsed; }, 5);
     scheduler.process(33);
     EXPECT_EQ(seen, 33);
 }
@@ -45,7 +50,8 @@ TEST(SchedulerTest, ChangesWhileProcessingWaitForTheNextRun) {
         "outer",
         [&](std::int64_t) {
             fired.push_back("outer");
-            scheduler.scheduleOnce("inner", [&](std::int64_t) { fired.push_back("inner"); }, 0);
+            scheduler.scheduleOnce(
+                "inner", [&](std::int64_t) { fired.push_back("inner"); }, 0);
             scheduler.unschedule("outer");
         },
         0, 10);
@@ -64,7 +70,8 @@ TEST(SchedulerTest, UnscheduledAndRescheduledInOneRunIsGone) {
         [&](std::int64_t) {
             ++fired;
             scheduler.unschedule("k");
-            scheduler.schedule("k", [&](std::int64_t) { ++fired; }, 0, 5);
+            scheduler.schedule(
+                "k", [&](std::int64_t) { ++fired; }, 0, 5);
         },
         0, 5);
     scheduler.process(1);

@@ -13,11 +13,14 @@ namespace {
 
 using namespace engine::tarn;
 
-CardCollection cards(const std::string& text) { return parseCards(text).cards; }
+CardCollection cards(const std::string& text) {
+    return parseCards(text).cards;
+}
 
 State deal(const std::array<std::string, 4>& hands, unsigned first) {
     std::array<CardCollection, 4> collections;
-    for (unsigned seat = 0; seat < 4; ++seat) collections[seat] = cards(hands[seat]);
+    for (unsigned seat = 0; seat < 4; ++seat)
+        collections[seat] = cards(hands[seat]);
     State state = StateBuilder(PointMode::Casino).setCardCollections(collections).build();
     state.setNextPlayerIndex(first);
     state.setRequiredCollection({});
@@ -30,10 +33,11 @@ TEST(SeatPolicyTest, Parsing) {
         bool valid;
         const char* name;
     } cases[] = {
-        {"mcts:1", true, "mcts:1"}, {"mcts:5", true, "mcts:5"}, {"random", true, "random"},
-        {"greedy", true, "greedy"}, {"mcts:0", false, ""},      {"mcts:6", false, ""},
-        {"mcts:", false, ""},       {"mcts:33", false, ""},     {"Random", false, ""},
-        {"", false, ""},
+        {"mcts:1", true, "mcts:1"}, {"mcts:5", true, "mcts:5"},
+        {"random", true, "random"}, {"greedy", true, "greedy"},
+        {"mcts:0", false, ""},      {"mcts:6", false, ""},
+        {"mcts:", false, ""},       {"mcts:33", false, ""},
+        {"Random", false, ""},      {"", false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -63,14 +67,16 @@ TEST(YardstickTest, GreedyPlaysCheapAndSavesItsTwos) {
         SCOPED_TRACE(c.why);
         const unsigned first = c.before.empty() ? 0 : 1;
         State state = deal(c.hands, first);
-        for (const auto& play : c.before) state.applyAction(Action{cards(play)});
+        for (const auto& play : c.before)
+            state.applyAction(Action{cards(play)});
         ASSERT_EQ(state.getNextPlayerIndex(), first == 0 ? 0u : 2u);
         if (first == 1) {
             state.applyAction(Action::createPassAction());  // seat 2
             state.applyAction(Action::createPassAction());  // seat 3
         }
         ASSERT_EQ(state.getNextPlayerIndex(), 0u);
-        EXPECT_EQ(getDescription(greedyMove(state).getCollection()), c.expected[0] ? c.expected : "empty");
+        EXPECT_EQ(getDescription(greedyMove(state).getCollection()),
+                  c.expected[0] ? c.expected : "empty");
     }
 }
 
@@ -101,21 +107,24 @@ TEST(HeadlessMatchTest, FourComputerSeatsPlayAWholeMatch) {
             const int ranking = static_cast<int>(record.seats[seat].ranking);
             ASSERT_GE(ranking, 1);
             ASSERT_LE(ranking, 7);
-            if (ranking <= 4) places += points::placePoints<points::ScorePoints>(static_cast<unsigned>(ranking));
+            if (ranking <= 4)
+                places += points::placePoints<points::ScorePoints>(static_cast<unsigned>(ranking));
             total += record.seats[seat].points;
             sums[seat] += record.seats[seat].points;
             EXPECT_EQ(record.seats[seat].policy, static_cast<int>((seat + deal) % 4));
         }
         EXPECT_FLOAT_EQ(total, places);
         EXPECT_FALSE(record.decisions.empty());
-        for (unsigned seat = 0; seat < 4; ++seat) EXPECT_FLOAT_EQ(record.totals[seat], sums[seat]);
+        for (unsigned seat = 0; seat < 4; ++seat)
+            EXPECT_FLOAT_EQ(record.totals[seat], sums[seat]);
         EXPECT_TRUE(match.controller().getCurrentState()->isOver());
     }
 }
 
 TEST(MatchStatisticsTest, PoolsSeatsOfOnePolicy) {
     MatchConfig config;
-    config.seats = {SeatPolicy{SeatPolicy::Kind::Greedy, 0}, SeatPolicy{}, SeatPolicy{}, SeatPolicy{}};
+    config.seats = {SeatPolicy{SeatPolicy::Kind::Greedy, 0}, SeatPolicy{}, SeatPolicy{},
+                    SeatPolicy{}};
     DealRecord a, b;
     a.seats = {SeatResult{0, 2, PlayerRanking::First}, SeatResult{1, 1, PlayerRanking::Second},
                SeatResult{2, -1, PlayerRanking::Third}, SeatResult{3, -2, PlayerRanking::Fourth}};

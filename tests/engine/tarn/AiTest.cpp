@@ -25,9 +25,9 @@ TEST(DifficultyTest, SeatTimings) {
         std::int64_t thinking;
         std::uint32_t searches;
     } cases[] = {
-        {0.5, 1, 500, 30, 3},    {0.5, 3, 500, 250, 6},  {0.5, 5, 500, 500, 8},
-        {0.3, 3, 300, 150, 5},   {1.0, 5, 1000, 1000, 11}, {0.25, 2, 250, 31, 3},
-        {0.3, 1, 300, 18, 2},    {0.5, 9, 500, 500, 8},  // an unknown level thinks fully
+        {0.5, 1, 500, 30, 3},  {0.5, 3, 500, 250, 6},    {0.5, 5, 500, 500, 8},
+        {0.3, 3, 300, 150, 5}, {1.0, 5, 1000, 1000, 11}, {0.25, 2, 250, 31, 3},
+        {0.3, 1, 300, 18, 2},  {0.5, 9, 500, 500, 8},  // an unknown level thinks fully
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.speed) + " level " + std::to_string(c.level));
@@ -51,16 +51,19 @@ TEST(DeterminisationTest, ReDealsOnlyWhatTheMoverCannotSee) {
         core::random::injectSeed(seed);
         State state = StateBuilder(PointMode::Casino).build();
         for (int i = 0; i < static_cast<int>(seed % 40); ++i) {
-            if (!state.isTerminal()) state.playRandomMove();
+            if (!state.isTerminal())
+                state.playRandomMove();
         }
-        if (state.isTerminal()) continue;
+        if (state.isTerminal())
+            continue;
         const unsigned mover = state.getNextPlayerIndex();
         State copy = RandomizedNodeCreator::determinise(state);
         EXPECT_EQ(copy.getCollection(mover), state.getCollection(mover));
         CardCollection before, after;
         for (unsigned seat = 0; seat < 4; ++seat) {
             EXPECT_EQ(copy.getCollection(seat).size(), state.getCollection(seat).size());
-            if (seat == mover) continue;
+            if (seat == mover)
+                continue;
             before |= state.getCollection(seat);
             after |= copy.getCollection(seat);
         }
@@ -85,7 +88,8 @@ TEST(SearchTest, FindsTheMoveThatWinsAtOnce) {
     Action move = searchMove(state, parameter, &figures);
     EXPECT_EQ(move.getCollection(), cards("9s 9c"));
     EXPECT_EQ(figures.size(), parameter.threadCount * parameter.searchCount);
-    for (const auto& search : figures) EXPECT_EQ(search.iterations % 30, 0u);
+    for (const auto& search : figures)
+        EXPECT_EQ(search.iterations % 30, 0u);
 }
 
 TEST(GenericAiTest, ComputesOffTheMainThreadAndStartsOnce) {
@@ -104,7 +108,8 @@ TEST(GenericAiTest, ComputesOffTheMainThreadAndStartsOnce) {
     EXPECT_TRUE(ai.isComputing());
     EXPECT_FALSE(ai.getComputedMove());
     release.set_value();
-    while (ai.isComputing()) std::this_thread::yield();
+    while (ai.isComputing())
+        std::this_thread::yield();
     auto move = ai.getComputedMove();
     ASSERT_TRUE(move);
     EXPECT_EQ(move->getCollection(), cards("5s"));
@@ -117,7 +122,8 @@ protected:
     static std::unique_ptr<core::GenericAi<State>> started(CardCollection result,
                                                            std::shared_future<void> gate = {}) {
         auto ai = std::make_unique<core::GenericAi<State>>([result, gate](State) {
-            if (gate.valid()) gate.wait();
+            if (gate.valid())
+                gate.wait();
             return Action{result};
         });
         ai->computeMove(State{});
@@ -136,9 +142,11 @@ protected:
 TEST_F(PackTest, CancelledRecordsGoUnseenFinishedOnesAreDelivered) {
     core::GenericAiPack<State> pack;
     std::vector<CardCollection> delivered;
-    pack.compute(started(cards("5s")), [&](const Action& a) { delivered.push_back(a.getCollection()); }, 0);
+    pack.compute(
+        started(cards("5s")), [&](const Action& a) { delivered.push_back(a.getCollection()); }, 0);
     pack.cancelAll();
-    pack.compute(started(cards("6s")), [&](const Action& a) { delivered.push_back(a.getCollection()); }, 0);
+    pack.compute(
+        started(cards("6s")), [&](const Action& a) { delivered.push_back(a.getCollection()); }, 0);
     drain(pack);
     EXPECT_EQ(delivered, std::vector<CardCollection>{cards("6s")});
 }
@@ -146,8 +154,10 @@ TEST_F(PackTest, CancelledRecordsGoUnseenFinishedOnesAreDelivered) {
 TEST_F(PackTest, ADelayHoldsTheMoveBack) {
     core::GenericAiPack<State> pack;
     bool delivered = false;
-    pack.compute(started(cards("5s")), [&](const Action&) { delivered = true; }, 100000);
-    for (int i = 0; i < 20; ++i) poll();
+    pack.compute(
+        started(cards("5s")), [&](const Action&) { delivered = true; }, 100000);
+    for (int i = 0; i < 20; ++i)
+        poll();
     EXPECT_FALSE(delivered);
     EXPECT_EQ(pack.size(), 1u);
 }
@@ -158,7 +168,9 @@ TEST_F(PackTest, DestroyingThePackWaitsAndDeliversNothing) {
     std::thread opener;
     {
         core::GenericAiPack<State> pack;
-        pack.compute(started(cards("5s"), release.get_future().share()), [&](const Action&) { delivered = true; }, 0);
+        pack.compute(
+            started(cards("5s"), release.get_future().share()),
+            [&](const Action&) { delivered = true; }, 0);
         opener = std::thread([&release] {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             release.set_value();
@@ -167,7 +179,8 @@ TEST_F(PackTest, DestroyingThePackWaitsAndDeliversNothing) {
     opener.join();
     poll();
     EXPECT_FALSE(delivered);
-    EXPECT_FALSE(core::ControllerManager::getInstance().getScheduler()->isScheduled("generic_ai_pack"));
+    EXPECT_FALSE(
+        core::ControllerManager::getInstance().getScheduler()->isScheduled("generic_ai_pack"));
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST(CheckerTest, Beating) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " <- " + c.play);
         EXPECT_EQ(Checker::isGreaterThan(cards(c.play), cards(c.table)), c.beats);
-        EXPECT_EQ(Checker::isLessThan(getCards<13>(cards(c.table)), getCards<13>(cards(c.play))), c.beats);
+        EXPECT_EQ(Checker::isLessThan(getCards<13>(cards(c.table)), getCards<13>(cards(c.play))),
+                  c.beats);
     }
 }
 
@@ -117,15 +118,21 @@ TEST(CheckerTest, TwosAndSpecialHands) {
 // reference for the mask arithmetic of the checker.
 namespace reference {
 
-bool sameRank(Card a, Card b) { return a.id / 4 == b.id / 4; }
-bool isSameRank(const CardList& v) { return !v.empty() && sameRank(v[0], v.back()); }
+bool sameRank(Card a, Card b) {
+    return a.id / 4 == b.id / 4;
+}
+bool isSameRank(const CardList& v) {
+    return !v.empty() && sameRank(v[0], v.back());
+}
 bool isPair(const CardList& v) {
     return v.size() == 2 && sameRank(v[0], v[1]) && (v[0].isTwo() || v[0].isSameColor(v[1]));
 }
 bool isSequence(const CardList& v) {
-    if (v.size() < 3 || v.back().isTwo()) return false;
+    if (v.size() < 3 || v.back().isTwo())
+        return false;
     for (unsigned i = 1; i < v.size(); ++i) {
-        if (v[i].id / 4 != v[i - 1].id / 4 + 1 || v[i].id % 4 != v[i - 1].id % 4) return false;
+        if (v[i].id / 4 != v[i - 1].id / 4 + 1 || v[i].id % 4 != v[i - 1].id % 4)
+            return false;
     }
     return true;
 }
@@ -135,25 +142,35 @@ bool is3DoiThong(const CardList& v) {
 }
 unsigned suitSum(const CardList& v) {
     unsigned s = 0;
-    for (Card c : v) s += c.id % 4;
+    for (Card c : v)
+        s += c.id % 4;
     return s;
 }
 bool isLessThan(const CardList& a, const CardList& b) {
-    if (a.empty() || b.empty()) return false;
-    if (a.size() != b.size()) return a.size() == 1 && a[0].isTwo() && b.size() == 4 && isSameRank(b);
+    if (a.empty() || b.empty())
+        return false;
+    if (a.size() != b.size())
+        return a.size() == 1 && a[0].isTwo() && b.size() == 4 && isSameRank(b);
     const unsigned n = a.size();
-    if (n == 1) return b[0].isTwo() ? a[0].id < b[0].id : (a[0].id / 4 < b[0].id / 4 && a[0].isSameSuit(b[0]));
+    if (n == 1)
+        return b[0].isTwo() ? a[0].id < b[0].id
+                            : (a[0].id / 4 < b[0].id / 4 && a[0].isSameSuit(b[0]));
     if (n == 2 && isPair(a) && sameRank(b[0], b[1])) {
-        if (b[0].isTwo()) return a[1].id < b[1].id;
-        if (!b[0].isSameColor(b[1])) return false;
+        if (b[0].isTwo())
+            return a[1].id < b[1].id;
+        if (!b[0].isSameColor(b[1]))
+            return false;
         return a[0].id / 4 < b[0].id / 4 && a[1].isSameColor(b[1]);
     }
     if (n == 3 && isSameRank(a) && isSameRank(b)) {
         return b[0].isTwo() || (a[0].id / 4 < b[0].id / 4 && suitSum(a) == suitSum(b));
     }
-    if (n == 4 && isSameRank(a) && isSameRank(b)) return a[0].id / 4 < b[0].id / 4;
-    if (isSequence(a) && isSequence(b)) return a.back().id / 4 < b.back().id / 4 && a.back().isSameSuit(b.back());
-    if (is3DoiThong(a) && is3DoiThong(b)) return a.back().id < b.back().id;
+    if (n == 4 && isSameRank(a) && isSameRank(b))
+        return a[0].id / 4 < b[0].id / 4;
+    if (isSequence(a) && isSequence(b))
+        return a.back().id / 4 < b.back().id / 4 && a.back().isSameSuit(b.back());
+    if (is3DoiThong(a) && is3DoiThong(b))
+        return a.back().id < b.back().id;
     return false;
 }
 
@@ -166,13 +183,16 @@ TEST(CheckerTest, AgreesWithTheStepByStepRuleOnRandomCombinations) {
     for (int round = 0; round < 400; ++round) {
         std::shuffle(deck.begin(), deck.end(), random);
         CardCollection first, second;
-        for (unsigned i = 0; i < 13; ++i) first.insert(Card{deck[i]});
-        for (unsigned i = 13; i < 26; ++i) second.insert(Card{deck[i]});
+        for (unsigned i = 0; i < 13; ++i)
+            first.insert(Card{deck[i]});
+        for (unsigned i = 13; i < 26; ++i)
+            second.insert(Card{deck[i]});
         std::vector<CardCollection> a, b;
         Generator(first).findLegalMoves([&](CardCollection c) { a.push_back(c); }, find_all_tag{});
         Generator(second).findLegalMoves([&](CardCollection c) { b.push_back(c); }, find_all_tag{});
         // Random sets that are mostly not combinations, too.
-        for (unsigned size = 1; size <= 6; ++size) a.push_back(CardCollection{first.mask & ((std::uint64_t{random()} << 32) | random())});
+        for (unsigned size = 1; size <= 6; ++size)
+            a.push_back(CardCollection{first.mask & ((std::uint64_t{random()} << 32) | random())});
         for (auto x : a) {
             auto xs = getCards<13>(x);
             ASSERT_EQ(Checker::isPair(x), reference::isPair(xs)) << getDescription(x);

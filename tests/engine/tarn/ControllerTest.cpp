@@ -42,7 +42,8 @@ protected:
     template <class Condition>
     static bool runUntil(Condition condition) {
         for (int i = 0; i < 5000; ++i) {
-            if (condition()) return true;
+            if (condition())
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             manager().getScheduler()->process(16);
         }
@@ -143,7 +144,8 @@ TEST_F(ControllerTest, ExtraDelayAfterTheSearch) {
         int frames = 0;
         while (controller.getCurrentState()->isNew() && frames < 10) {
             manager().getScheduler()->process(16);
-            if (controller.getCurrentState()->isNew()) ++frames;
+            if (controller.getCurrentState()->isNew())
+                ++frames;
         }
         EXPECT_EQ(frames, c.framesBeforeTheMove);
         manager().resetController();
@@ -165,15 +167,15 @@ TEST_F(ControllerTest, ScoreTotalsAddUpOverDeals) {
             queue().dispatchEvents();
         };
         finishDeal();
-        const std::array<float, 4> first{controller.getCurrentState()->getPoints(0),
-                                         controller.getCurrentState()->getPoints(1),
-                                         controller.getCurrentState()->getPoints(2),
-                                         controller.getCurrentState()->getPoints(3)};
+        const std::array<float, 4> first{
+            controller.getCurrentState()->getPoints(0), controller.getCurrentState()->getPoints(1),
+            controller.getCurrentState()->getPoints(2), controller.getCurrentState()->getPoints(3)};
         controller.continueGame();
         finishDeal();
         for (unsigned seat = 0; seat < 4; ++seat) {
-            const float expected =
-                mode == PointMode::Score ? first[seat] + controller.getCurrentState()->getPoints(seat) : 0.f;
+            const float expected = mode == PointMode::Score
+                                       ? first[seat] + controller.getCurrentState()->getPoints(seat)
+                                       : 0.f;
             EXPECT_EQ(controller.getTotalPoints()[seat], expected);
         }
         manager().resetController();
@@ -186,7 +188,8 @@ TEST_F(ControllerTest, RefreshRedrawsAtOnceAndAssignmentTellsNobody) {
     EXPECT_EQ(controller.getCurrentState()->getCollection(2), cards("7d Kh"));
     core::StateListenerList listeners;
     std::vector<State> snapshots;
-    listeners.addListener<StateSnapshotListener>([&](const State& state) { snapshots.push_back(state); }, 0);
+    listeners.addListener<StateSnapshotListener>(
+        [&](const State& state) { snapshots.push_back(state); }, 0);
     controller.refresh();
     EXPECT_FALSE(queue().hasEvents()) << "queued events are dropped";
     ASSERT_EQ(snapshots.size(), 1u) << "the snapshot is delivered, not queued";

@@ -20,9 +20,11 @@ inline CardCollection cards(const std::string& text) {
 }
 
 // Hands as given (any sizes), seat `first` to lead, no required opening.
-inline State deal(const std::array<std::string, 4>& hands, unsigned first, PointMode mode = PointMode::Casino) {
+inline State deal(const std::array<std::string, 4>& hands, unsigned first,
+                  PointMode mode = PointMode::Casino) {
     std::array<CardCollection, 4> collections;
-    for (unsigned seat = 0; seat < 4; ++seat) collections[seat] = cards(hands[seat]);
+    for (unsigned seat = 0; seat < 4; ++seat)
+        collections[seat] = cards(hands[seat]);
     State state = StateBuilder(mode).setCardCollections(collections).build();
     state.setNextPlayerIndex(first);
     state.setRequiredCollection({});
@@ -37,11 +39,14 @@ inline void play(State& state, const std::string& text, core::EventList* events 
     }
 }
 
-inline void pass(State& state, core::EventList* events = nullptr) { play(state, "", events); }
+inline void pass(State& state, core::EventList* events = nullptr) {
+    play(state, "", events);
+}
 
 inline std::vector<int> ids(const core::EventList& events) {
     std::vector<int> result;
-    for (const auto& event : events) result.push_back(event ? event->getId() : -1);
+    for (const auto& event : events)
+        result.push_back(event ? event->getId() : -1);
     return result;
 }
 

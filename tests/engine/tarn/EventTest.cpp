@@ -84,10 +84,12 @@ TEST(EventTest, PointsEventsShowTheRunningTotal) {
     play(state, "5s", &events);
     std::vector<std::pair<float, float>> seat2;  // (total, change)
     for (const auto& event : events) {
-        if (event->getId() != kPointsChangedEvent) continue;
+        if (event->getId() != kPointsChangedEvent)
+            continue;
         const auto& [seat, points, change, snapshot] = valuesOf<PointsChangedEvent>(*event);
         EXPECT_EQ(snapshot.getPoints(seat), points);
-        if (seat == 2) seat2.emplace_back(points, change);
+        if (seat == 2)
+            seat2.emplace_back(points, change);
     }
     EXPECT_EQ(seat2, (std::vector<std::pair<float, float>>{{-1, -1}, {4.5f, 5.5f}}));
 }

@@ -20,8 +20,10 @@ using List = std::vector<std::string>;
 template <class Tag>
 List legalMoves(const std::string& hand, const std::string& table) {
     List out;
-    Generator(cards(hand), cards(table)).findLegalMoves(
-        [&out](CardCollection c) { out.push_back(c.empty() ? "PASS" : getDescription(c)); }, Tag{});
+    Generator(cards(hand), cards(table))
+        .findLegalMoves(
+            [&out](CardCollection c) { out.push_back(c.empty() ? "PASS" : getDescription(c)); },
+            Tag{});
     return out;
 }
 
@@ -35,7 +37,9 @@ TEST(GeneratorTest, OptimisedDeliveryOrder) {
         {"5s 5c", "", {"5♠ 5♣"}},
         {"3h 4h 5h 6h", "", {"3♥ 4♥ 5♥ 6♥"}},
         // The per-rank table, mixed pairs only among the twos.
-        {"4c Ks Kd Kh 2s 2d", "", {"4♣", "K♠", "K♦", "K♥", "K♦ K♥", "K♠ K♦ K♥", "2♠", "2♦", "2♠ 2♦"}},
+        {"4c Ks Kd Kh 2s 2d",
+         "",
+         {"4♣", "K♠", "K♦", "K♥", "K♦ K♥", "K♠ K♦ K♥", "2♠", "2♦", "2♠ 2♦"}},
         {"6c 6d 6h 9s", "", {"6♥", "6♦", "6♣", "6♦ 6♥", "6♣ 6♦ 6♥", "9♠"}},
         // A head one suit below the previous head is skipped.
         {"3s 4s 5s 5c", "", {"3♠", "4♠", "5♠", "5♣", "5♠ 5♣"}},
@@ -53,7 +57,8 @@ TEST(GeneratorTest, OptimisedDeliveryOrder) {
         {"9s 9c 9d 9h 2s 2c 2d 2h", "5s 5c 5d 5h", {"PASS", "9♠ 9♣ 9♦ 9♥", "2♠ 2♣ 2♦ 2♥"}},
         {"9s 9c 9d 9h", "2s", {"PASS", "9♠ 9♣ 9♦ 9♥"}},
         {"5s 6s 7s 8s 9s 7h 8h 9h", "4s 5s 6s", {"PASS", "7♠ 8♠ 9♠", "6♠ 7♠ 8♠", "5♠ 6♠ 7♠"}},
-        {"4s 4d 5d 5h 6s 6c 7d 7h 8s 8c", "3s 3d 4c 4h 5s 5c",
+        {"4s 4d 5d 5h 6s 6c 7d 7h 8s 8c",
+         "3s 3d 4c 4h 5s 5c",
          {"PASS", "6♠ 6♣ 7♦ 7♥ 8♠ 8♣", "5♦ 5♥ 6♠ 6♣ 7♦ 7♥", "4♠ 4♦ 5♦ 5♥ 6♠ 6♣"}},
         // Not a combination on the table: only the pass.
         {"9s 9c", "5s 5d", {"PASS"}},
@@ -67,8 +72,9 @@ TEST(GeneratorTest, OptimisedDeliveryOrder) {
 TEST(GeneratorTest, OptimisedSequencesFromHeads) {
     auto sequences = [](const char* hand) {
         List out;
-        Generator(cards(hand)).findSequences([&](CardCollection c) { out.push_back(getDescription(c)); },
-                                             find_optimized_tag{}, Generator::getDefaultSequencePredicate());
+        Generator(cards(hand))
+            .findSequences([&](CardCollection c) { out.push_back(getDescription(c)); },
+                           find_optimized_tag{}, Generator::getDefaultSequencePredicate());
         return out;
     };
     EXPECT_EQ(sequences("3s 4s 5s 5c"), List{});
@@ -84,8 +90,10 @@ TEST(GeneratorTest, CompleteModeListsEveryCombination) {
     } cases[] = {
         {"5s 5c", "", {"5♠", "5♣", "5♠ 5♣"}},
         {"3s 4s 5s 5c", "", {"3♠", "4♠", "5♠", "5♣", "5♠ 5♣", "3♠ 4♠ 5♠"}},
-        {"7s 7c 7d 7h", "", {"7♠", "7♣", "7♦", "7♥", "7♠ 7♣", "7♦ 7♥", "7♣ 7♦ 7♥", "7♠ 7♦ 7♥", "7♠ 7♣ 7♥",
-                             "7♠ 7♣ 7♦", "7♠ 7♣ 7♦ 7♥"}},
+        {"7s 7c 7d 7h",
+         "",
+         {"7♠", "7♣", "7♦", "7♥", "7♠ 7♣", "7♦ 7♥", "7♣ 7♦ 7♥", "7♠ 7♦ 7♥", "7♠ 7♣ 7♥", "7♠ 7♣ 7♦",
+          "7♠ 7♣ 7♦ 7♥"}},
         {"2s 2c 2d 2h", "9s 9c 9d 9h", {"PASS", "2♠ 2♣ 2♦ 2♥"}},
         {"2h 7s 7c 7d 7h", "2d", {"PASS", "2♥", "7♠ 7♣ 7♦ 7♥"}},
         {"3s 4s 5s 6s", "4c 5c 6c", {"PASS"}},
@@ -100,10 +108,11 @@ TEST(GeneratorTest, CompleteModeListsEveryCombination) {
 
 TEST(GeneratorTest, CompleteDoubleSequencesTryEverySuit) {
     std::set<std::string> found;
-    Generator(cards("3s 3c 3d 4s 4c 5s 5h")).findDoubleSequences(
-        [&](CardCollection c) { found.insert(getDescription(c)); }, find_all_tag{},
-        Generator::getDefaultDoubleSequencePredicate());
-    EXPECT_EQ(found, (std::set<std::string>{"3♠ 3♣ 4♠ 4♣ 5♠ 5♥", "3♠ 3♦ 4♠ 4♣ 5♠ 5♥", "3♣ 3♦ 4♠ 4♣ 5♠ 5♥"}));
+    Generator(cards("3s 3c 3d 4s 4c 5s 5h"))
+        .findDoubleSequences([&](CardCollection c) { found.insert(getDescription(c)); },
+                             find_all_tag{}, Generator::getDefaultDoubleSequencePredicate());
+    EXPECT_EQ(found, (std::set<std::string>{"3♠ 3♣ 4♠ 4♣ 5♠ 5♥", "3♠ 3♦ 4♠ 4♣ 5♠ 5♥",
+                                            "3♣ 3♦ 4♠ 4♣ 5♠ 5♥"}));
 }
 
 // Singles, pairs, triples and fours: the pruned mode offers exactly the
@@ -119,27 +128,44 @@ TEST(GeneratorTest, BothModesAgreeOnSetsOfOneRank) {
         std::shuffle(deck.begin(), deck.end(), random);
         const unsigned size = 2 + round % 12;
         CardCollection hand, other;
-        for (unsigned i = 0; i < size; ++i) hand.insert(Card{deck[i]});
-        for (unsigned i = 13; i < 26; ++i) other.insert(Card{deck[i]});
+        for (unsigned i = 0; i < size; ++i)
+            hand.insert(Card{deck[i]});
+        for (unsigned i = 13; i < 26; ++i)
+            other.insert(Card{deck[i]});
         std::vector<CardCollection> targets{CardCollection{}};
-        Generator(other).findLegalMoves([&](CardCollection c) { if (ofOneRank(c)) targets.push_back(c); },
-                                        find_all_tag{});
+        Generator(other).findLegalMoves(
+            [&](CardCollection c) {
+                if (ofOneRank(c))
+                    targets.push_back(c);
+            },
+            find_all_tag{});
         for (CardCollection target : targets) {
-            if (target.empty() && Checker::isCombination(hand)) continue;  // the whole-hand shortcut
+            if (target.empty() && Checker::isCombination(hand))
+                continue;  // the whole-hand shortcut
             std::set<std::uint64_t> optimised, complete;
             Generator generator(hand, target);
-            generator.findLegalMoves([&](CardCollection c) { if (ofOneRank(c)) optimised.insert(c.mask); },
-                                     find_optimized_tag{});
-            generator.findLegalMoves([&](CardCollection c) { if (ofOneRank(c)) complete.insert(c.mask); },
-                                     find_all_tag{});
-            ASSERT_EQ(optimised, complete) << getDescription(hand) << " on " << getDescription(target);
+            generator.findLegalMoves(
+                [&](CardCollection c) {
+                    if (ofOneRank(c))
+                        optimised.insert(c.mask);
+                },
+                find_optimized_tag{});
+            generator.findLegalMoves(
+                [&](CardCollection c) {
+                    if (ofOneRank(c))
+                        complete.insert(c.mask);
+                },
+                find_all_tag{});
+            ASSERT_EQ(optimised, complete)
+                << getDescription(hand) << " on " << getDescription(target);
         }
     }
 }
 
 std::vector<std::string> movesOf(const State& state, unsigned seat) {
     std::vector<std::string> out;
-    for (const Action& a : state.getLegalMoves(seat)) out.push_back(a.isPass() ? "PASS" : getDescription(a.getCollection()));
+    for (const Action& a : state.getLegalMoves(seat))
+        out.push_back(a.isPass() ? "PASS" : getDescription(a.getCollection()));
     return out;
 }
 
@@ -177,7 +203,8 @@ TEST(FindMovesTest, ContinuationOpeningMayBeThreePairs) {
     const auto moves = movesOf(state, 0);
     EXPECT_EQ(std::count(moves.begin(), moves.end(), "3♠ 3♦ 4♣ 4♥ 5♠ 5♣"), 1);
     play(state, "9h");
-    while (!state.isNewRound()) pass(state);
+    while (!state.isNewRound())
+        pass(state);
     const auto later = movesOf(state, 0);
     EXPECT_EQ(std::count(later.begin(), later.end(), "3♠ 3♦ 4♣ 4♥ 5♠ 5♣"), 0);
 }

@@ -56,7 +56,8 @@ TEST(HistoryTest, CommandsKnowWhereTheyApply) {
         bool onState;
     };
     std::vector<Case> cases;
-    cases.push_back({std::make_unique<command::NewGame>(StateBuilder(PointMode::Casino)), true, false});
+    cases.push_back(
+        {std::make_unique<command::NewGame>(StateBuilder(PointMode::Casino)), true, false});
     cases.push_back({std::make_unique<command::LoadGame>(state), true, false});
     cases.push_back({std::make_unique<command::ContinueGame>(state), false, true});
     cases.push_back({std::make_unique<command::Play>(cards("5s")), false, true});
@@ -107,7 +108,8 @@ TEST(HistoryTest, AnEmptyEventEntryIsSkipped) {
 TEST(HistoryTest, ContinueGameDealsAFreshDealLedByTheWinner) {
     State finished = deal({"3s", "4s", "5s", "9h"}, 0);
     testing::play(finished, "3s");
-    for (int i = 0; i < 3; ++i) testing::pass(finished);
+    for (int i = 0; i < 3; ++i)
+        testing::pass(finished);
     testing::play(finished, "4s");
     testing::pass(finished);
     testing::pass(finished);

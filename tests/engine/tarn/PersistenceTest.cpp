@@ -23,7 +23,8 @@ TEST(PersistenceTest, FreshDealKeys) {
     EXPECT_EQ(map["point_mode"], "1");
     for (unsigned seat = 0; seat < 4; ++seat) {
         const std::string prefix = "player_" + std::to_string(seat) + "_";
-        for (const char* name : {"passed", "passed_bomb", "should_compensate", "ranking", "points", "collection"}) {
+        for (const char* name :
+             {"passed", "passed_bomb", "should_compensate", "ranking", "points", "collection"}) {
             EXPECT_EQ(map.count(prefix + name), 1u) << prefix + name;
         }
         EXPECT_EQ(map[prefix + "passed"], "0");

@@ -15,8 +15,9 @@ float placeTotal(const State& state) {
         PlayerRanking r = state.getRanking(seat);
         const unsigned place = static_cast<unsigned>(r);
         if (place >= 1 && place <= 4) {
-            total += state.getPointMode() == PointMode::Casino ? points::placePoints<points::CasinoPoints>(place)
-                                                               : points::placePoints<points::ScorePoints>(place);
+            total += state.getPointMode() == PointMode::Casino
+                         ? points::placePoints<points::CasinoPoints>(place)
+                         : points::placePoints<points::ScorePoints>(place);
         }
     }
     return total;
@@ -48,7 +49,8 @@ void playOut(std::uint64_t seed, PointMode mode, bool continuation) {
     State state = StateBuilder(mode).build();
     if (continuation) {
         State first = state;
-        while (!first.isTerminal()) first.playRandomMove();
+        while (!first.isTerminal())
+            first.playRandomMove();
         state = StateBuilder(mode).setLastState(first).build();
     }
     unsigned moves = 0;
@@ -72,7 +74,8 @@ void playOut(std::uint64_t seed, PointMode mode, bool continuation) {
         state.applyAction(move, &events);
         silent.applyAction(move);
         ASSERT_EQ(silent, state);
-        for (const auto& event : events) ASSERT_TRUE(event);
+        for (const auto& event : events)
+            ASSERT_TRUE(event);
 
         CardCollection all = state.getWinningCollection() - state.getWinningCollection();
         unsigned cardsLeft = 0;
@@ -83,11 +86,13 @@ void playOut(std::uint64_t seed, PointMode mode, bool continuation) {
         }
         ASSERT_LE(cardsLeft, 52u);
         float sum = 0;
-        for (unsigned s = 0; s < 4; ++s) sum += state.getPoints(s);
+        for (unsigned s = 0; s < 4; ++s)
+            sum += state.getPoints(s);
         ASSERT_FLOAT_EQ(sum, placeTotal(state)) << "transfers are zero-sum except the places";
     }
     unsigned placed = 0;
-    for (unsigned s = 0; s < 4; ++s) placed += state.getRanking(s) != PlayerRanking::None;
+    for (unsigned s = 0; s < 4; ++s)
+        placed += state.getRanking(s) != PlayerRanking::None;
     ASSERT_EQ(placed, 4u);
 }
 
@@ -95,7 +100,8 @@ TEST(PropertyTest, RandomDealsKeepEveryInvariant) {
     for (std::uint64_t seed = 1; seed <= 1500; ++seed) {
         SCOPED_TRACE(seed);
         playOut(seed, seed % 2 ? PointMode::Casino : PointMode::Score, seed % 3 == 0);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
     }
 }
 
@@ -103,7 +109,8 @@ TEST(PropertyTest, ASeedRepeatsTheDealAndThePlayOut) {
     auto run = [] {
         core::random::injectSeed(42);
         State state = StateBuilder(PointMode::Casino).build();
-        while (!state.isTerminal()) state.playRandomMove();
+        while (!state.isTerminal())
+            state.playRandomMove();
         return state.save();
     };
     EXPECT_EQ(run(), run());

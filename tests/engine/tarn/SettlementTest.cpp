@@ -128,15 +128,15 @@ TEST(SettlementTest, ChopOfASingleTwo) {
         float seat0;
         float seat1;
     } cases[] = {
-        {"2h 3h", -2, 2},
-        {"2h", 2, 0},  // seat 0 played out (first place): nothing is paid
+        {"2h 3h", -2, 2}, {"2h", 2, 0},  // seat 0 played out (first place): nothing is paid
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chopped);
         State state = deal({c.chopped, "6s 6c 6d 6h 4d", "Ks", "Kc Qd"}, 0);
         play(state, "2h");
         play(state, "6s 6c 6d 6h");
-        while (!state.isNewRound()) pass(state);
+        while (!state.isNewRound())
+            pass(state);
         EXPECT_EQ(state.getPoints(0), c.seat0);
         EXPECT_EQ(state.getPoints(1), c.seat1);
     }
@@ -146,7 +146,8 @@ TEST(SettlementTest, ARoundEndingOnTwosPaysNothing) {
     State state = deal({"2s 3h", "2d 2h 4d", "2c 5d", "Kc Qd"}, 0);
     play(state, "2s");
     play(state, "2h");
-    while (!state.isNewRound()) pass(state);
+    while (!state.isNewRound())
+        pass(state);
     EXPECT_EQ(pointsOf(state), (std::array<float, 4>{0, 0, 0, 0}));
 }
 

@@ -47,7 +47,8 @@ TEST(StateTest, ARoundEndsWhenEveryoneElsePassed) {
     pass(state);
     EXPECT_EQ(state.getNextPlayerIndex(), 0u);
     EXPECT_TRUE(state.isNewRound());
-    for (unsigned seat = 0; seat < 4; ++seat) EXPECT_FALSE(state.isPassed(seat));
+    for (unsigned seat = 0; seat < 4; ++seat)
+        EXPECT_FALSE(state.isPassed(seat));
 }
 
 TEST(StateTest, PassedSeatsStayOutOfAnOrdinaryRound) {

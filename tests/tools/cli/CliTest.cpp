@@ -61,10 +61,14 @@ TEST(CliTest, BadInputIsRefusedWithOneLine) {
         {{"kind", "3s 3s"}, "duplicate card '3s'", "a card twice"},
         {{"beats", "5s"}, "beats needs TABLE and PLAY", "one group only"},
         {{"beats", "5s", "5s"}, "duplicate card '5♠'", "the same card on both sides"},
-        {{"moves", "5s", "--table", "5s"}, "duplicate card '5♠'", "a card in hand and on the table"},
+        {{"moves", "5s", "--table", "5s"},
+         "duplicate card '5♠'",
+         "a card in hand and on the table"},
         {{"moves", "5s", "--bogus"}, "unknown option --bogus", "not an option"},
         {{"moves", "5s", "--table"}, "option --table needs a value", "missing value"},
-        {{"moves", "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2s 3c"}, "HAND has more than 13 cards", "too many"},
+        {{"moves", "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2s 3c"},
+         "HAND has more than 13 cards",
+         "too many"},
         {{"deal", "--seed", "x"}, "bad value 'x' for --seed", "not a number"},
         {{"deal", "--seed", "-3"}, "bad value '-3' for --seed", "negative"},
         {{"deal", "--mode", "poker"}, "bad value 'poker' for --mode", "no such mode"},
@@ -116,7 +120,8 @@ TEST(CliTest, PlayoutJson) {
     // Every card dealt is played exactly once or is left in a hand at the end.
     std::set<std::string> played;
     for (const auto& move : json["moves"]) {
-        for (const auto& card : move["cards"]) EXPECT_TRUE(played.insert(card.get<std::string>()).second);
+        for (const auto& card : move["cards"])
+            EXPECT_TRUE(played.insert(card.get<std::string>()).second);
     }
     EXPECT_LE(played.size(), 52u);
     EXPECT_EQ(r.out, run({"playout", "--seed", "5", "--mode", "score", "--json"}).out);
