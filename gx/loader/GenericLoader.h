@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/core/base/Create.h"
+#include "platform/reader/SceneReader.h"
 
 namespace gx {
 

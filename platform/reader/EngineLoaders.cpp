@@ -3,6 +3,7 @@
 #include "platform/reader/LabelLoader.h"
 #include "platform/reader/LayerColorLoader.h"
 #include "platform/reader/NodeLoaderLibrary.h"
+#include "platform/reader/ParticleSystemLoader.h"
 #include "platform/reader/Scale9SpriteLoader.h"
 #include "platform/reader/SpriteLoader.h"
 
@@ -14,6 +15,7 @@ void EngineLoaders::registerAll(NodeLoaderLibrary& library) {
     library.registerNodeLoader("Scale9Sprite", Scale9SpriteLoader::create());
     library.registerNodeLoader("Label", LabelLoader::create());
     library.registerNodeLoader("LayerColor", LayerColorLoader::create());
+    library.registerNodeLoader("ParticleSystem", ParticleSystemLoader::create());
 }
 
 }  // namespace stage

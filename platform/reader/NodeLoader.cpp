@@ -3,6 +3,7 @@
 #include "platform/core/base/Create.h"
 #include "platform/core/base/Log.h"
 #include "platform/core/scene/Node.h"
+#include "platform/files/FileUtils.h"
 #include "platform/reader/SceneReader.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
@@ -101,10 +102,9 @@ SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(Node*, Node*, const std::strin
         reader.loadSpriteSheet(value.sheet);
         return SpriteFrameCache::getInstance().getSpriteFrameByName(value.name);
     }
-    Texture2D* texture = TextureCache::getInstance().addImage(reader.getScenesRootPath() + value.name);
-    if (texture == nullptr) {
-        texture = TextureCache::getInstance().addImage(value.name);
-    }
+    const std::string local = reader.getScenesRootPath() + value.name;
+    Texture2D* texture =
+        TextureCache::getInstance().addImage(FileUtils::getInstance().isFileExist(local) ? local : value.name);
     if (texture == nullptr) {
         return nullptr;
     }

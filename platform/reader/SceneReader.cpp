@@ -57,7 +57,10 @@ Node* SceneReader::readNodeGraphFromString(const std::string& text, Ref* owner, 
     return readNode(document["root"], nullptr, "root");
 }
 
-Ref* SceneReader::targetOf(bool root) const { return root ? static_cast<Ref*>(root_) : owner_; }
+Ref* SceneReader::targetOf(bool root) const {
+    // Without an owner the file's root node answers for it.
+    return root || owner_ == nullptr ? static_cast<Ref*>(root_) : owner_;
+}
 
 void SceneReader::loadSpriteSheet(const std::string& sheet) {
     if (isSpriteSheetLoaded(sheet)) {
@@ -89,6 +92,9 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
     }
     if (root_ == nullptr) {
         root_ = node;
+    }
+    if (description.contains("name") && description["name"].is_string()) {
+        node->setName(description["name"].get<std::string>());
     }
     if (description.contains("properties") && description["properties"].is_array()) {
         for (const json& property : description["properties"]) {

@@ -43,7 +43,23 @@ void FontCache::clear() {
     fonts_.clear();
 }
 
+bool FontCache::addAliases(const std::string& plist) {
+    const auto dict = FileUtils::getInstance().getValueMapFromFile(plist);
+    const auto slash = plist.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : plist.substr(0, slash + 1);
+    for (const auto& [name, file] : dict) {
+        aliases_[name] = folder + file.asString();
+    }
+    return !dict.empty();
+}
+
 std::string FontCache::resolve(const std::string& name) const {
+    if (auto alias = aliases_.find(name); alias != aliases_.end()) {
+        const std::string path = FileUtils::getInstance().fullPathForFilename(alias->second);
+        if (!path.empty()) {
+            return path;
+        }
+    }
     const std::string found = name.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(name);
     if (!found.empty()) {
         return found;

@@ -18,6 +18,9 @@ public:
     // Null only when no font at all can be opened.
     TTF_Font* getFont(const std::string& name, int pixelSize);
     std::string resolve(const std::string& name) const;
+    // Reads a property list of font name → file in the same folder (the
+    // generated "fonts/font-aliases.plist"); false when it is missing.
+    bool addAliases(const std::string& plist);
     void clear();
     ~FontCache();
 
@@ -26,6 +29,7 @@ private:
 
     bool ready_ = false;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, std::string> aliases_;
 };
 
 }  // namespace stage
