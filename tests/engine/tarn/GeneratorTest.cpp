@@ -6,6 +6,7 @@
 #include <set>
 
 #include "DealFixture.h"
+#include "engine/core/Random.h"
 #include "engine/tarn/Generator.h"
 
 namespace engine::tarn {
@@ -213,6 +214,74 @@ TEST(FindMovesTest, AnOpeningThatCanOnlyLeaveTwosAndFoursIsStillAllowed) {
     State state = deal({"3s 2s 2c 2d 2h 5s 5c 5d 5h 6s 6c 6d 6h", "Kh", "Qd", "Jc"}, 0);
     state.setRequiredCollection(cards("3s"));
     EXPECT_EQ(movesOf(state, 0), (List{"3♠"}));
+}
+
+}  // namespace
+}  // namespace engine::tarn
+
+namespace engine::tarn {
+namespace {
+
+// Every subset of the hand, kept when the rules allow it: an independent,
+// slow count of the complete mode's moves.
+std::set<std::uint64_t> everyAllowedSubset(const State& state, unsigned seat) {
+    std::set<std::uint64_t> allowed;
+    const CardCollection hand = state.getCollection(seat);
+    const CardCollection table = state.getWinningCollection();
+    const auto cards = getCards<13>(hand);
+    if (state.isPassed(seat))
+        return {0};
+    if (!table.empty())
+        allowed.insert(0);
+    for (std::uint32_t subset = 1; subset < (1u << cards.size()); ++subset) {
+        CardCollection play;
+        for (unsigned i = 0; i < cards.size(); ++i) {
+            if (subset & (1u << i))
+                play.insert(cards[i]);
+        }
+        if (!Checker::isCombination(play))
+            continue;
+        // Three pairs lead only the opening of a following deal (the first
+        // deal's opening must hold 3♠ and is found among the other kinds).
+        const bool opensFollowingDeal = state.isNew() && state.getRequiredCollection().empty();
+        if (table.empty() && Checker::is3DoiThong(play) && !opensFollowingDeal)
+            continue;
+        if (!table.empty() && !Checker::isGreaterThan(play, table))
+            continue;
+        if (!play.contains(state.getRequiredCollection()))
+            continue;
+        if (Checker::isOnly2AndFoaks(hand ^ play))
+            continue;
+        allowed.insert(play.mask);
+    }
+    return allowed;
+}
+
+TEST(FindMovesTest, CompleteModeIsEveryAllowedCombination) {
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        core::random::injectSeed(seed);
+        State state = StateBuilder(PointMode::Casino).build();
+        if (seed % 2 == 0) {
+            State finished = state;
+            while (!finished.isTerminal())
+                finished.playRandomMove();
+            state = StateBuilder(PointMode::Casino).setLastState(finished).build();
+        }
+        while (!state.isTerminal()) {
+            const unsigned seat = state.getNextPlayerIndex();
+            std::set<std::uint64_t> complete;
+            for (const Action& a : state.getPossibleMoves(seat))
+                complete.insert(a.hash());
+            const auto expected = everyAllowedSubset(state, seat);
+            // The opening fallback allows what the rules would refuse; it never happens here.
+            if (!expected.empty()) {
+                ASSERT_EQ(complete, expected)
+                    << "seed " << seed << ", hand " << getDescription(state.getCollection(seat))
+                    << " on " << getDescription(state.getWinningCollection());
+            }
+            state.playRandomMove();
+        }
+    }
 }
 
 }  // namespace
