@@ -98,11 +98,12 @@ bool HeadlessMatch::acceptEvent(const core::EventDispatcher::EventPointer& event
 }
 
 void HeadlessMatch::runFrame() {
+    // Whole milliseconds, as the table's frame loop counts them; the
+    // remainder carries over to the next frame.
     const std::int64_t now = core::nowMicroseconds();
-    const std::int64_t elapsed = lastFrame_ == 0 ? 0 : (now - lastFrame_) / 1000;
-    if (lastFrame_ == 0 || elapsed > 0) {
-        lastFrame_ = lastFrame_ == 0 ? now : lastFrame_ + elapsed * 1000;
-    }
+    if (lastFrame_ == 0) lastFrame_ = now;
+    const std::int64_t elapsed = (now - lastFrame_) / 1000;
+    lastFrame_ += elapsed * 1000;
     manager().getEventDispatcher()->dispatchEvents(
         [this](const auto& event) { return acceptEvent(event); });
     manager().getScheduler()->process(elapsed);
