@@ -3,7 +3,10 @@
 #include "gx/action/Spawn.h"
 #include "gx/ui/UiWidgetCallback.h"
 #include "platform/core/actions/ActionEase.h"
+#include "platform/core/actions/FadeIn.h"
+#include "platform/core/actions/FadeOut.h"
 #include "platform/core/actions/FadeTo.h"
+#include "platform/core/actions/ScaleBy.h"
 #include "platform/core/actions/ScaleTo.h"
 #include "platform/core/base/Create.h"
 #include "platform/reader/NodeLoaderLibrary.h"
@@ -37,7 +40,8 @@ bool DemoDialog::init() {
 }
 
 DemoDialog* DemoDialog::openNode() {
-    stage::RefPtr<stage::SceneReader> reader(new stage::SceneReader(stage::NodeLoaderLibrary::getInstance()));
+    stage::RefPtr<stage::SceneReader> reader(
+        new stage::SceneReader(stage::NodeLoaderLibrary::getInstance()));
     reader->release();
     auto* dialog = dynamic_cast<DemoDialog*>(reader->readNodeGraphFromFile(SceneFile));
     if (dialog != nullptr) {
@@ -58,7 +62,8 @@ bool DemoDialog::onResolveSelector(stage::Ref*, const std::string& selector, sta
     if (selector != "onClosePressed") {
         return false;
     }
-    gx::detail::UiWidgetCallback::getInstance().setActiveClickCallback([this](stage::Ref*) { hide(); });
+    gx::detail::UiWidgetCallback::getInstance().setActiveClickCallback(
+        [this](stage::Ref*) { hide(); });
     return true;
 }
 

@@ -23,7 +23,8 @@ public:
     // Shown on its own backdrop, which becomes its container.
     void show(unsigned level = TopLevel) override;
     void onBackButtonPressed() override { hide(); }
-    bool onResolveSelector(stage::Ref* target, const std::string& selector, stage::Node* node) override;
+    bool onResolveSelector(stage::Ref* target, const std::string& selector,
+                           stage::Node* node) override;
     void onNodeLoaded(stage::Node* node, stage::NodeLoader* loader) override;
 };
 

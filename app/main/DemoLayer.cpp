@@ -5,8 +5,11 @@
 #include "gx/ui/UiWidgetCallback.h"
 #include "platform/core/actions/ActionEase.h"
 #include "platform/core/actions/MoveBy.h"
+#include "platform/core/actions/MoveTo.h"
 #include "platform/core/actions/RepeatForever.h"
 #include "platform/core/actions/RotateBy.h"
+#include "platform/core/actions/RotateTo.h"
+#include "platform/core/actions/ScaleBy.h"
 #include "platform/core/actions/ScaleTo.h"
 #include "platform/core/base/Create.h"
 #include "platform/core/base/Log.h"
@@ -33,7 +36,7 @@ DemoLayer* DemoLayer::create() {
     return layer;
 }
 
-bool DemoLayer::onAssignMember(stage::Ref*, const std::string& name, stage::Node* node) {
+bool DemoLayer::onAssignCCBMemberVariable(stage::Ref*, const std::string& name, stage::Node* node) {
     if (name == "cards") {
         cards_ = node;
         return true;
@@ -81,13 +84,12 @@ void DemoLayer::animate() {
         int index = 0;
         for (stage::Node* card : cards_->getChildren()) {
             // The hand's wave: each card in turn hops up and settles.
-            card->runAction(stage::RepeatForever::create(gx::Sequence::create()
-                                                             ->delay(index++ * 0.05f)
-                                                             ->then(stage::ActionEase::backOut(
-                                                                 stage::MoveBy::create(0.15f, {0, 14})))
-                                                             ->then(stage::ActionEase::backIn(
-                                                                 stage::MoveBy::create(0.15f, {0, -14})))
-                                                             ->delay(1.5f)));
+            card->runAction(stage::RepeatForever::create(
+                gx::Sequence::create()
+                    ->delay(index++ * 0.05f)
+                    ->then(stage::ActionEase::backOut(stage::MoveBy::create(0.15f, {0, 14})))
+                    ->then(stage::ActionEase::backIn(stage::MoveBy::create(0.15f, {0, -14})))
+                    ->delay(1.5f)));
         }
     }
     if (chip_ != nullptr) {
@@ -98,7 +100,8 @@ void DemoLayer::animate() {
     }
     if (title_ != nullptr) {
         title_->setPositionY(title_->getPositionY() + 60);
-        title_->runAction(stage::ActionEase::elasticOut(stage::MoveBy::create(0.9f, {0, -60}), 1.0f));
+        title_->runAction(
+            stage::ActionEase::elasticOut(stage::MoveBy::create(0.9f, {0, -60}), 1.0f));
     }
 }
 

@@ -20,8 +20,10 @@ class DemoLayer : public stage::Layout,
 public:
     static DemoLayer* create();
 
-    bool onAssignMember(stage::Ref* target, const std::string& name, stage::Node* node) override;
-    bool onResolveSelector(stage::Ref* target, const std::string& selector, stage::Node* node) override;
+    bool onAssignCCBMemberVariable(stage::Ref* target, const std::string& name,
+                                   stage::Node* node) override;
+    bool onResolveSelector(stage::Ref* target, const std::string& selector,
+                           stage::Node* node) override;
     void onNodeLoaded(stage::Node* node, stage::NodeLoader* loader) override;
     void onEnter() override;
 

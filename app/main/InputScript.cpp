@@ -84,7 +84,8 @@ bool parseLine(const std::string& line, ScriptStep& step, std::string& why) {
 
 }  // namespace
 
-bool InputScript::parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+bool InputScript::parse(const std::string& text, std::vector<ScriptStep>& steps,
+                        std::string& error) {
     std::vector<ScriptStep> result;
     std::istringstream lines(text);
     std::string line;

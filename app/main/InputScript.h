@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/core/base/Vec2.h"
-#include "platform/core/events/Event.h"
+#include "platform/core/events/EventCustom.h"
+#include "platform/core/events/EventKeyboard.h"
+#include "platform/core/events/EventTouch.h"
 
 namespace lanterra::viewer {
 

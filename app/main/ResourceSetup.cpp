@@ -22,7 +22,9 @@ std::string ResourceSetup::generatedRoot() {
     return overridden && *overridden ? overridden : THIRTEEN_GENERATED_RESOURCES;
 }
 
-std::string ResourceSetup::sourceRoot() { return THIRTEEN_SOURCE_RESOURCES; }
+std::string ResourceSetup::sourceRoot() {
+    return THIRTEEN_SOURCE_RESOURCES;
+}
 
 int ResourceSetup::configure(float frameHeight) {
     auto& director = stage::Director::getInstance();

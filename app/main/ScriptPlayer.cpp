@@ -6,7 +6,8 @@ namespace lanterra::viewer {
 
 using stage::EventTouch;
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> steps, stage::InputRouter& input, ScreenshotRequest screenshot)
+ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> steps, stage::InputRouter& input,
+                           ScreenshotRequest screenshot)
     : steps_(std::move(steps)), input_(input), screenshot_(std::move(screenshot)) {}
 
 bool ScriptPlayer::beforeFrame() {
@@ -28,7 +29,8 @@ bool ScriptPlayer::beforeFrame() {
                 break;
             case ScriptStep::Kind::Drag:
                 if (frame == 0) {
-                    input_.touch(EventTouch::Phase::Began, stage::InputRouter::MouseTouchId, s.from);
+                    input_.touch(EventTouch::Phase::Began, stage::InputRouter::MouseTouchId,
+                                 s.from);
                 } else if (frame <= s.frames) {
                     const float t = static_cast<float>(frame) / s.frames;
                     input_.touch(EventTouch::Phase::Moved, stage::InputRouter::MouseTouchId,

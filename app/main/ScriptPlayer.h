@@ -16,7 +16,8 @@ class ScriptPlayer {
 public:
     using ScreenshotRequest = std::function<void(const std::string& file)>;
 
-    ScriptPlayer(std::vector<ScriptStep> steps, stage::InputRouter& input, ScreenshotRequest screenshot);
+    ScriptPlayer(std::vector<ScriptStep> steps, stage::InputRouter& input,
+                 ScreenshotRequest screenshot);
 
     // Feeds what belongs to the frame about to run; false once every step is done.
     bool beforeFrame();

@@ -27,7 +27,8 @@ Viewer::~Viewer() {
 }
 
 bool Viewer::setUp(std::string& error) {
-    const bool offline = !options_.screenshot.empty() || !options_.script.empty() || options_.frames.has_value();
+    const bool offline =
+        !options_.screenshot.empty() || !options_.script.empty() || options_.frames.has_value();
     window_ = stage::Window::create({options_.width, options_.height, "Thirteen", false, !offline});
     if (!window_) {
         error = "no window or OpenGL context could be made";
@@ -51,10 +52,12 @@ bool Viewer::setUp(std::string& error) {
             error = options_.script + ": " + (error.empty() ? "cannot be read" : error);
             return false;
         }
-        script_ = std::make_unique<ScriptPlayer>(std::move(steps), window_->getInput(),
-                                                 [this](const std::string& file) { requestScreenshot(file); });
+        script_ = std::make_unique<ScriptPlayer>(
+            std::move(steps), window_->getInput(),
+            [this](const std::string& file) { requestScreenshot(file); });
     }
-    stage::RefPtr<stage::SceneReader> reader(new stage::SceneReader(stage::NodeLoaderLibrary::getInstance()));
+    stage::RefPtr<stage::SceneReader> reader(
+        new stage::SceneReader(stage::NodeLoaderLibrary::getInstance()));
     reader->release();
     stage::Node* root = reader->readNodeGraphFromFile(options_.scene);
     if (root == nullptr) {

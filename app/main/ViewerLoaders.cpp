@@ -12,9 +12,12 @@ namespace lanterra::viewer {
 void registerViewerLoaders() {
     auto& library = stage::NodeLoaderLibrary::getInstance();
     gx::registerLoaders(library);
-    library.registerNodeLoader("DemoLayer", gx::GenericLoader<DemoLayer, gx::UiLayoutLoader>::loader());
-    library.registerNodeLoader("DemoDialog", gx::GenericLoader<DemoDialog, gx::UiWidgetLoader>::loader());
-    library.registerNodeLoader("Dialog", gx::GenericLoader<gx::dialog::Dialog, gx::UiWidgetLoader>::loader());
+    library.registerNodeLoader("DemoLayer",
+                               gx::GenericLoader<DemoLayer, gx::UiLayoutLoader>::loader());
+    library.registerNodeLoader("DemoDialog",
+                               gx::GenericLoader<DemoDialog, gx::UiWidgetLoader>::loader());
+    library.registerNodeLoader("Dialog",
+                               gx::GenericLoader<gx::dialog::Dialog, gx::UiWidgetLoader>::loader());
 }
 
 }  // namespace lanterra::viewer

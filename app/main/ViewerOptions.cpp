@@ -20,17 +20,20 @@ bool size(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* ViewerOptions::usage() {
-    return "usage: thirteen [--scene NAME] [--screenshot FILE] [--frames N] [--script FILE] [--size WxH] "
+    return "usage: thirteen [--scene NAME] [--screenshot FILE] [--frames N] [--script FILE] "
+           "[--size WxH] "
            "[--fixed-step]\n"
            "  --scene NAME       scene file to open (default demo.json)\n"
-           "  --screenshot FILE  write a PNG of the frame after --frames N frames or at the end of the script\n"
+           "  --screenshot FILE  write a PNG of the frame after --frames N frames or at the end of "
+           "the script\n"
            "  --frames N         frames to run before the screenshot and exit (1 to 1000000)\n"
            "  --script FILE      scripted input: taps, drags, keys, waits, screenshots\n"
            "  --size WxH         window size in pixels (default 960x640)\n"
            "  --fixed-step       every frame lasts 1/60 s, whatever the clock says\n";
 }
 
-bool ViewerOptions::parse(const std::vector<std::string>& arguments, ViewerOptions& out, std::string& error) {
+bool ViewerOptions::parse(const std::vector<std::string>& arguments, ViewerOptions& out,
+                          std::string& error) {
     ViewerOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];

@@ -21,7 +21,8 @@ struct ViewerOptions {
     bool help = false;
 
     // False with the reason in `error` for an unknown option, a missing or bad value.
-    static bool parse(const std::vector<std::string>& arguments, ViewerOptions& out, std::string& error);
+    static bool parse(const std::vector<std::string>& arguments, ViewerOptions& out,
+                      std::string& error);
     static const char* usage();
 };
 

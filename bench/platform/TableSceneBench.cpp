@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "platform/core/actions/MoveBy.h"
+#include "platform/core/actions/MoveTo.h"
 #include "platform/core/actions/RepeatForever.h"
 #include "platform/core/actions/RotateBy.h"
+#include "platform/core/actions/RotateTo.h"
 #include "platform/core/actions/Sequence.h"
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scene.h"
@@ -33,7 +35,8 @@ RefPtr<Texture2D> makeAtlas() {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * size + x) * 4];
-            p[0] = static_cast<std::uint8_t>(x / 4), p[1] = static_cast<std::uint8_t>(y / 4), p[2] = 160, p[3] = 255;
+            p[0] = static_cast<std::uint8_t>(x / 4), p[1] = static_cast<std::uint8_t>(y / 4),
+            p[2] = 160, p[3] = 255;
         }
     }
     RefPtr<Image> image = Image::create();
@@ -47,21 +50,25 @@ Scene* buildTable(Texture2D* atlas) {
     felt->setPosition(240, 160);
     scene->addChild(felt);
     for (int i = 0; i < 52; ++i) {
-        const float cellX = static_cast<float>((i % 8) * 62), cellY = static_cast<float>((i / 8) * 84);
+        const float cellX = static_cast<float>((i % 8) * 62),
+                    cellY = static_cast<float>((i / 8) * 84);
         auto* card = Sprite::createWithTexture(atlas, Rect{cellX / 2, cellY / 2, 31, 42});
         card->setPosition(40.0f + (i % 13) * 30.0f, 60.0f + (i / 13) * 50.0f);
-        card->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {12, 8}), MoveBy::create(0.5f, {-12, -8}))));
+        card->runAction(RepeatForever::create(
+            Sequence::create(MoveBy::create(0.5f, {12, 8}), MoveBy::create(0.5f, {-12, -8}))));
         card->runAction(RepeatForever::create(RotateBy::create(2.0f, 360)));
         scene->addChild(card, i);
     }
     for (int i = 0; i < 300 - 52 - 1; ++i) {
-        auto* sprite = Sprite::createWithTexture(atlas, Rect{static_cast<float>(i % 16) * 8, 450, 16, 16});
+        auto* sprite =
+            Sprite::createWithTexture(atlas, Rect{static_cast<float>(i % 16) * 8, 450, 16, 16});
         sprite->setPosition(static_cast<float>(i * 37 % 480), static_cast<float>(i * 53 % 320));
         scene->addChild(sprite, 100);
     }
     for (int i = 0; i < 20; ++i) {
         auto* label = Label::createWithTTF("Seat " + std::to_string(i) + " · 1.250.000", "", 12);
-        label->setPosition(static_cast<float>(60 + (i % 5) * 90), static_cast<float>(30 + (i / 5) * 70));
+        label->setPosition(static_cast<float>(60 + (i % 5) * 90),
+                           static_cast<float>(30 + (i / 5) * 70));
         label->enableOutline({0, 0, 0, 255}, 1);
         scene->addChild(label, 200);
     }
@@ -108,11 +115,12 @@ void BM_Frame(benchmark::State& state) {
         glFinish();
     }
     state.counters["drawCalls"] = window->getRenderer().getStats().drawCalls;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     director.reset();
     scene.reset();
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

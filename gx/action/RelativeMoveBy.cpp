@@ -1,7 +1,6 @@
 #include "gx/action/RelativeMoveBy.h"
 
 #include "platform/core/base/Create.h"
-#include "platform/core/base/Log.h"
 #include "platform/core/scene/Node.h"
 
 namespace gx {
@@ -21,20 +20,6 @@ void RelativeMoveBy::update(float t) {
     const stage::Vec2 position = start_ + vector_ * t;
     target_->setPosition(position);
     previous_ = position;
-}
-
-RelativeMoveTo* RelativeMoveTo::create(float duration, const stage::Vec2& position) {
-    return stage::makeAutoreleased<RelativeMoveTo>(duration, position);
-}
-
-void RelativeMoveTo::startWithTarget(stage::Node* target) {
-    RelativeMoveBy::startWithTarget(target);
-    vector_ = end_ - start_;
-}
-
-RelativeMoveTo* RelativeMoveTo::reverse() const {
-    STAGE_ASSERT_FAIL();
-    return nullptr;
 }
 
 }  // namespace gx

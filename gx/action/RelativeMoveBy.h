@@ -11,7 +11,8 @@ namespace gx {
 class RelativeMoveBy : public stage::ActionInterval {
 public:
     static RelativeMoveBy* create(float duration, const stage::Vec2& vector);
-    RelativeMoveBy(float duration, const stage::Vec2& vector) : ActionInterval(duration), vector_(vector) {}
+    RelativeMoveBy(float duration, const stage::Vec2& vector)
+        : ActionInterval(duration), vector_(vector) {}
 
     void startWithTarget(stage::Node* target) override;
     void update(float t) override;
@@ -22,20 +23,6 @@ protected:
     stage::Vec2 vector_;
     stage::Vec2 start_;
     stage::Vec2 previous_;
-};
-
-class RelativeMoveTo : public RelativeMoveBy {
-public:
-    static RelativeMoveTo* create(float duration, const stage::Vec2& position);
-    RelativeMoveTo(float duration, const stage::Vec2& position) : RelativeMoveBy(duration, {}), end_(position) {}
-
-    void startWithTarget(stage::Node* target) override;
-    RelativeMoveTo* clone() const override { return create(duration_, end_); }
-    // A move to a place has no way back; an assertion line and null.
-    RelativeMoveTo* reverse() const override;
-
-private:
-    stage::Vec2 end_;
 };
 
 }  // namespace gx

@@ -6,7 +6,9 @@
 
 namespace gx {
 
-Sequence* Sequence::create() { return stage::makeAutoreleased<Sequence>(); }
+Sequence* Sequence::create() {
+    return stage::makeAutoreleased<Sequence>();
+}
 
 Sequence::Sequence() : stage::Sequence(nullptr, nullptr) {}
 
@@ -19,14 +21,19 @@ Sequence* Sequence::then(stage::FiniteTimeAction* action) {
     } else if (count_ == 1) {
         setActions(actions_[0].get(), action);
     } else {
-        setActions(stage::Sequence::createWithTwoActions(actions_[0].get(), actions_[1].get()), action);
+        setActions(stage::Sequence::createWithTwoActions(actions_[0].get(), actions_[1].get()),
+                   action);
     }
     ++count_;
     return this;
 }
 
-Sequence* Sequence::then(std::function<void()> function) { return then(stage::CallFunc::create(std::move(function))); }
+Sequence* Sequence::then(std::function<void()> function) {
+    return then(stage::CallFunc::create(std::move(function)));
+}
 
-Sequence* Sequence::delay(float seconds) { return then(stage::DelayTime::create(seconds)); }
+Sequence* Sequence::delay(float seconds) {
+    return then(stage::DelayTime::create(seconds));
+}
 
 }  // namespace gx

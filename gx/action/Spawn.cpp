@@ -6,7 +6,9 @@
 
 namespace gx {
 
-Spawn* Spawn::create() { return stage::makeAutoreleased<Spawn>(); }
+Spawn* Spawn::create() {
+    return stage::makeAutoreleased<Spawn>();
+}
 
 Spawn::Spawn() : stage::Spawn(nullptr, nullptr) {}
 
@@ -28,8 +30,12 @@ Spawn* Spawn::with(stage::FiniteTimeAction* action) {
     return this;
 }
 
-Spawn* Spawn::with(std::function<void()> function) { return with(stage::CallFunc::create(std::move(function))); }
+Spawn* Spawn::with(std::function<void()> function) {
+    return with(stage::CallFunc::create(std::move(function)));
+}
 
-Spawn* Spawn::delay(float seconds) { return with(stage::DelayTime::create(seconds)); }
+Spawn* Spawn::delay(float seconds) {
+    return with(stage::DelayTime::create(seconds));
+}
 
 }  // namespace gx

@@ -29,7 +29,8 @@ void BackButtonComponent::onAdd() {
             callback_();
         }
     };
-    stage::Node::getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), getOwner());
+    stage::Node::getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(),
+                                                                              getOwner());
 }
 
 void BackButtonComponent::onRemove() {

@@ -14,7 +14,9 @@ struct Command {
     unsigned level;
     Guard guard;
 
-    bool sameRequest(const Command& other) const { return type == other.type && dialog == other.dialog; }
+    bool sameRequest(const Command& other) const {
+        return type == other.type && dialog == other.dialog;
+    }
 };
 
 }  // namespace gx::dialog

@@ -30,11 +30,17 @@ bool Dialog::init() {
     return true;
 }
 
-void Dialog::onEnter() { stage::Widget::onEnter(); }
+void Dialog::onEnter() {
+    stage::Widget::onEnter();
+}
 
-void Dialog::onExit() { stage::Widget::onExit(); }
+void Dialog::onExit() {
+    stage::Widget::onExit();
+}
 
-bool Dialog::hitTest(const stage::Vec2& world) const { return !stage::Widget::hitTest(world); }
+bool Dialog::hitTest(const stage::Vec2& world) const {
+    return !stage::Widget::hitTest(world);
+}
 
 void Dialog::show(unsigned level) {
     if (getParent() == nullptr) {
@@ -46,13 +52,21 @@ void Dialog::show(unsigned level) {
     DialogManager::getInstance().pushDialog(this, level);
 }
 
-void Dialog::hide() { DialogManager::getInstance().popDialog(this); }
+void Dialog::hide() {
+    DialogManager::getInstance().popDialog(this);
+}
 
-stage::Node* Dialog::getContainer() { return getParent(); }
+stage::Node* Dialog::getContainer() {
+    return getParent();
+}
 
-const stage::Node* Dialog::getContainer() const { return getParent(); }
+const stage::Node* Dialog::getContainer() const {
+    return getParent();
+}
 
-void Dialog::setActive(bool active) { active_ = active; }
+void Dialog::setActive(bool active) {
+    active_ = active;
+}
 
 void Dialog::onClickedOutside() {
     if (active_) {
@@ -97,9 +111,17 @@ void Dialog::invoke(CallbackList& callbacks) {
     }
 }
 
-void Dialog::onDialogWillShow() { invoke(willShow_); }
-void Dialog::onDialogDidShow() { invoke(didShow_); }
-void Dialog::onDialogWillHide() { invoke(willHide_); }
-void Dialog::onDialogDidHide() { invoke(didHide_); }
+void Dialog::onDialogWillShow() {
+    invoke(willShow_);
+}
+void Dialog::onDialogDidShow() {
+    invoke(didShow_);
+}
+void Dialog::onDialogWillHide() {
+    invoke(willHide_);
+}
+void Dialog::onDialogDidHide() {
+    invoke(didHide_);
+}
 
 }  // namespace gx::dialog

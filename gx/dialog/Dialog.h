@@ -54,8 +54,12 @@ public:
     void setDialogLevel(unsigned level) { level_ = level; }
     bool isActive() const { return active_; }
     stage::Node* getTransitionRunner() const { return runner_.get(); }
-    const std::vector<stage::RefPtr<stage::FiniteTimeAction>>& getShowingTransitions() const { return showing_; }
-    const std::vector<stage::RefPtr<stage::FiniteTimeAction>>& getHidingTransitions() const { return hiding_; }
+    const std::vector<stage::RefPtr<stage::FiniteTimeAction>>& getShowingTransitions() const {
+        return showing_;
+    }
+    const std::vector<stage::RefPtr<stage::FiniteTimeAction>>& getHidingTransitions() const {
+        return hiding_;
+    }
 
 private:
     void invoke(CallbackList& callbacks);

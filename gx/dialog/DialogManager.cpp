@@ -14,8 +14,8 @@ DialogManager& DialogManager::getInstance() {
 }
 
 DialogManager::DialogManager() {
-    stage::Director::getInstance().getScheduler()->schedule([this](float) { updateTree(); }, this, 0.0f, false,
-                                                            UpdateKey);
+    stage::Director::getInstance().getScheduler()->schedule([this](float) { updateTree(); }, this,
+                                                            0.0f, false, UpdateKey);
 }
 
 DialogTree* DialogManager::getTree(stage::Scene* scene) {
@@ -25,7 +25,8 @@ DialogTree* DialogManager::getTree(stage::Scene* scene) {
     }
     auto it = trees_.find(stage::RefPtr<stage::Scene>(scene));
     if (it == trees_.end()) {
-        it = trees_.emplace(stage::RefPtr<stage::Scene>(scene), std::make_unique<DialogTree>(scene)).first;
+        it = trees_.emplace(stage::RefPtr<stage::Scene>(scene), std::make_unique<DialogTree>(scene))
+                 .first;
     }
     return it->second.get();
 }
@@ -41,7 +42,9 @@ DialogTree* DialogManager::getCurrentTree() {
     return getTree(running);
 }
 
-void DialogManager::pushDialog(Dialog* dialog) { pushDialog(dialog, Dialog::TopLevel); }
+void DialogManager::pushDialog(Dialog* dialog) {
+    pushDialog(dialog, Dialog::TopLevel);
+}
 
 void DialogManager::pushDialog(Dialog* dialog, unsigned level) {
     if (DialogTree* tree = getCurrentTree()) {

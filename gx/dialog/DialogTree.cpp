@@ -14,7 +14,8 @@ namespace {
 
 void pauseUnder(stage::Node* running, Dialog* dialog) {
     doRecursively(running, [dialog](stage::Node* node) {
-        if (auto* component = dynamic_cast<DialogComponent*>(node->getComponent(DialogComponent::DefaultName))) {
+        if (auto* component =
+                dynamic_cast<DialogComponent*>(node->getComponent(DialogComponent::DefaultName))) {
             component->pause(dialog);
         } else {
             node->pause();
@@ -24,7 +25,8 @@ void pauseUnder(stage::Node* running, Dialog* dialog) {
 
 void resumeUnder(stage::Node* running, Dialog* dialog) {
     doRecursively(running, [dialog](stage::Node* node) {
-        if (auto* component = dynamic_cast<DialogComponent*>(node->getComponent(DialogComponent::DefaultName))) {
+        if (auto* component =
+                dynamic_cast<DialogComponent*>(node->getComponent(DialogComponent::DefaultName))) {
             component->resume(dialog);
         } else {
             node->resume();
@@ -33,9 +35,9 @@ void resumeUnder(stage::Node* running, Dialog* dialog) {
 }
 
 // The transitions, each on the dialog, then the completion step.
-stage::FiniteTimeAction* transitionSequence(Dialog* dialog,
-                                            const std::vector<stage::RefPtr<stage::FiniteTimeAction>>& transitions,
-                                            std::function<void()> completion) {
+stage::FiniteTimeAction* transitionSequence(
+    Dialog* dialog, const std::vector<stage::RefPtr<stage::FiniteTimeAction>>& transitions,
+    std::function<void()> completion) {
     std::vector<stage::FiniteTimeAction*> steps;
     for (const auto& transition : transitions) {
         steps.push_back(stage::TargetedAction::create(dialog, transition->clone()));
@@ -46,7 +48,9 @@ stage::FiniteTimeAction* transitionSequence(Dialog* dialog,
 
 }  // namespace
 
-void DialogTree::pushDialog(Dialog* dialog) { pushDialog(dialog, Dialog::TopLevel); }
+void DialogTree::pushDialog(Dialog* dialog) {
+    pushDialog(dialog, Dialog::TopLevel);
+}
 
 void DialogTree::pushDialog(Dialog* dialog, unsigned level) {
     if (dialog == nullptr) {
@@ -85,7 +89,8 @@ bool DialogTree::canRun(const Command& command) const {
     if (command.type == Command::Type::Push) {
         return command.level == Dialog::TopLevel || command.level == level_ + 1;
     }
-    return (command.level == Dialog::TopLevel || command.level == level_) && command.dialog == getTopDialog();
+    return (command.level == Dialog::TopLevel || command.level == level_) &&
+           command.dialog == getTopDialog();
 }
 
 void DialogTree::processCommandQueue() {
@@ -121,7 +126,9 @@ Dialog* DialogTree::getDialog(unsigned level) const {
     return stack_[level - 1].dialog;
 }
 
-Dialog* DialogTree::getTopDialog() const { return stack_.empty() ? nullptr : stack_.back().dialog; }
+Dialog* DialogTree::getTopDialog() const {
+    return stack_.empty() ? nullptr : stack_.back().dialog;
+}
 
 stage::Node* DialogTree::getRunningNode() const {
     if (Dialog* top = getTopDialog()) {
@@ -190,8 +197,8 @@ void DialogTree::popDialogImmediately(Dialog* dialog) {
     dialog->setActive(false);
     lock(dialog);
     dialog->onDialogWillHide();
-    auto* sequence =
-        transitionSequence(dialog, dialog->getHidingTransitions(), [this, dialog] { finishPop(dialog); });
+    auto* sequence = transitionSequence(dialog, dialog->getHidingTransitions(),
+                                        [this, dialog] { finishPop(dialog); });
     dialog->getTransitionRunner()->stopAllActions();
     dialog->getTransitionRunner()->runAction(sequence);
 }

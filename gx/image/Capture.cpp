@@ -23,7 +23,9 @@ UniqueListener& pending() {
 
 }  // namespace
 
-bool isCapturePending() { return pending() != nullptr; }
+bool isCapturePending() {
+    return pending() != nullptr;
+}
 
 void captureScreenInPixels(std::function<void(stage::Image*)> callback) {
     if (isCapturePending()) {
@@ -63,12 +65,14 @@ stage::Image* captureScreenInPoints(float scale) {
     if (!target) {
         return nullptr;
     }
-    target->renderNode(scene, window->getRenderer(), stage::AffineTransform::identity(), {0, 0, 0, 1});
+    target->renderNode(scene, window->getRenderer(), stage::AffineTransform::identity(),
+                       {0, 0, 0, 1});
     stage::Image* image = target->newImage();
     return image;
 }
 
-stage::Sprite* createSpriteFromImage(stage::Image* image, const std::function<void(stage::Image*)>& callback) {
+stage::Sprite* createSpriteFromImage(stage::Image* image,
+                                     const std::function<void(stage::Image*)>& callback) {
     if (image == nullptr) {
         return nullptr;
     }

@@ -18,6 +18,7 @@ bool isCapturePending();
 // Null without a window.
 stage::Image* captureScreenInPoints(float scale);
 stage::Sprite* captureBlurredScreenInPoints(float scale, int radius, int passes);
-stage::Sprite* createSpriteFromImage(stage::Image* image, const std::function<void(stage::Image*)>& callback);
+stage::Sprite* createSpriteFromImage(stage::Image* image,
+                                     const std::function<void(stage::Image*)>& callback);
 
 }  // namespace gx

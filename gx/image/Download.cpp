@@ -26,13 +26,15 @@ void downloadImage(const std::string& url, std::function<void(stage::Texture2D*)
         // Decoded here, off the main thread; only the cache is touched there.
         auto image = std::make_shared<stage::RefPtr<stage::Image>>(new stage::Image());
         (*image)->release();
-        if ((*image)->initWithImageData(reinterpret_cast<const std::uint8_t*>(data.data()), data.size())) {
+        if ((*image)->initWithImageData(reinterpret_cast<const std::uint8_t*>(data.data()),
+                                        data.size())) {
             response.getUserData() = image;
         }
     };
     request.callback = [url, callback = std::move(callback)](const stage::HttpResponse& response) {
         stage::Texture2D* texture = nullptr;
-        if (const auto* image = std::any_cast<std::shared_ptr<stage::RefPtr<stage::Image>>>(&response.getUserData())) {
+        if (const auto* image = std::any_cast<std::shared_ptr<stage::RefPtr<stage::Image>>>(
+                &response.getUserData())) {
             texture = stage::TextureCache::getInstance().addImage((*image)->get(), url);
         }
         if (callback) {

@@ -10,8 +10,9 @@ namespace {
 
 constexpr std::size_t BlockSide = 16;
 
-void transposeBlock(const std::uint32_t* src, std::uint32_t* dst, std::size_t width, std::size_t height,
-                    std::size_t x0, std::size_t y0, std::size_t w, std::size_t h) {
+void transposeBlock(const std::uint32_t* src, std::uint32_t* dst, std::size_t width,
+                    std::size_t height, std::size_t x0, std::size_t y0, std::size_t w,
+                    std::size_t h) {
     if (w <= BlockSide && h <= BlockSide) {
         for (std::size_t y = y0; y < y0 + h; ++y) {
             for (std::size_t x = x0; x < x0 + w; ++x) {
@@ -56,7 +57,8 @@ void blurRows(std::uint32_t* pixels, std::size_t width, std::size_t height, int 
                 s1[i + 1] = s1[i] + v;
                 s2[i + 1] = s2[i] + v * static_cast<std::int64_t>(i);
             }
-            auto range = [&](std::int64_t a, std::int64_t b, std::int64_t& sum, std::int64_t& moment) {
+            auto range = [&](std::int64_t a, std::int64_t b, std::int64_t& sum,
+                             std::int64_t& moment) {
                 a = a < 0 ? 0 : a;
                 b = b > n ? n : b;
                 sum = a < b ? s1[b] - s1[a] : 0;
@@ -64,13 +66,16 @@ void blurRows(std::uint32_t* pixels, std::size_t width, std::size_t height, int 
             };
             for (std::int64_t x = 0; x < n; ++x) {
                 std::int64_t leftSum, leftMoment, rightSum, rightMoment;
-                // Rising side [x-r, x]: weight i - (x - r) + 1; falling side (x, x+r]: (x + r) - i + 1.
+                // Rising side [x-r, x]: weight i - (x - r) + 1; falling side (x, x+r]: (x + r) - i
+                // + 1.
                 range(x - r, x + 1, leftSum, leftMoment);
                 range(x + 1, x + r + 1, rightSum, rightMoment);
                 const std::int64_t total =
                     leftMoment + (1 - (x - r)) * leftSum + (x + r + 1) * rightSum - rightMoment;
-                const std::uint64_t value = (static_cast<std::uint64_t>(total) * reciprocal[x]) >> 24;
-                result[static_cast<std::size_t>(x) * 3 + c] = static_cast<std::uint8_t>(value > 255 ? 255 : value);
+                const std::uint64_t value =
+                    (static_cast<std::uint64_t>(total) * reciprocal[x]) >> 24;
+                result[static_cast<std::size_t>(x) * 3 + c] =
+                    static_cast<std::uint8_t>(value > 255 ? 255 : value);
             }
         }
         for (std::size_t x = 0; x < width; ++x) {
@@ -87,7 +92,8 @@ std::vector<std::uint32_t> reciprocals(std::size_t n, int radius) {
     std::vector<std::uint32_t> table(n);
     for (std::size_t x = 0; x < n; ++x) {
         // 8.24 fixed point: (1 << 24) / weight, rounded up so full-weight sums stay exact.
-        const std::int64_t weight = tentWeight(static_cast<std::int64_t>(x), radius, static_cast<std::int64_t>(n));
+        const std::int64_t weight =
+            tentWeight(static_cast<std::int64_t>(x), radius, static_cast<std::int64_t>(n));
         table[x] = static_cast<std::uint32_t>(((std::int64_t{1} << 24) + weight - 1) / weight);
     }
     return table;
@@ -95,7 +101,8 @@ std::vector<std::uint32_t> reciprocals(std::size_t n, int radius) {
 
 }  // namespace
 
-void transpose(const std::uint32_t* src, std::uint32_t* dst, std::size_t width, std::size_t height) {
+void transpose(const std::uint32_t* src, std::uint32_t* dst, std::size_t width,
+               std::size_t height) {
     transposeBlock(src, dst, width, height, 0, 0, width, height);
 }
 

@@ -10,8 +10,8 @@ public:
     static ButtonLoader* create();
 
     stage::Node* createNode(stage::Node* parent, stage::SceneReader& reader) override;
-    void onHandlePropTypeFloat(stage::Node* node, stage::Node* parent, const std::string& name, float value,
-                               stage::SceneReader& reader) override;
+    void onHandlePropTypeFloat(stage::Node* node, stage::Node* parent, const std::string& name,
+                               float value, stage::SceneReader& reader) override;
 };
 
 }  // namespace gx

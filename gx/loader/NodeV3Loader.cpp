@@ -5,14 +5,17 @@
 
 namespace gx {
 
-NodeV3Loader* NodeV3Loader::create() { return stage::makeAutoreleased<NodeV3Loader>(); }
+NodeV3Loader* NodeV3Loader::create() {
+    return stage::makeAutoreleased<NodeV3Loader>();
+}
 
 stage::Node* NodeV3Loader::createNode(stage::Node*, stage::SceneReader&) {
     beginNode();
     return stage::Node::create();
 }
 
-void NodeV3Loader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name, bool value,
+void NodeV3Loader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent,
+                                         const std::string& name, bool value,
                                          stage::SceneReader& reader) {
     if (name == "localZOrderOverridden") {
         localZOrderOverridden_ = value;
@@ -25,8 +28,9 @@ void NodeV3Loader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent,
     }
 }
 
-void NodeV3Loader::onHandlePropTypeInteger(stage::Node* node, stage::Node* parent, const std::string& name,
-                                           int value, stage::SceneReader& reader) {
+void NodeV3Loader::onHandlePropTypeInteger(stage::Node* node, stage::Node* parent,
+                                           const std::string& name, int value,
+                                           stage::SceneReader& reader) {
     if (name == "localZOrder") {
         if (localZOrderOverridden_) {
             node->setLocalZOrder(value);
@@ -36,8 +40,9 @@ void NodeV3Loader::onHandlePropTypeInteger(stage::Node* node, stage::Node* paren
     }
 }
 
-void NodeV3Loader::onHandlePropTypeColor3(stage::Node* node, stage::Node* parent, const std::string& name,
-                                          stage::Color3B value, stage::SceneReader& reader) {
+void NodeV3Loader::onHandlePropTypeColor3(stage::Node* node, stage::Node* parent,
+                                          const std::string& name, stage::Color3B value,
+                                          stage::SceneReader& reader) {
     if (name == "color") {
         node->setColor(value);
     } else {
@@ -45,8 +50,9 @@ void NodeV3Loader::onHandlePropTypeColor3(stage::Node* node, stage::Node* parent
     }
 }
 
-void NodeV3Loader::onHandlePropTypeByte(stage::Node* node, stage::Node* parent, const std::string& name,
-                                        std::uint8_t value, stage::SceneReader& reader) {
+void NodeV3Loader::onHandlePropTypeByte(stage::Node* node, stage::Node* parent,
+                                        const std::string& name, std::uint8_t value,
+                                        stage::SceneReader& reader) {
     if (name == "opacity") {
         node->setOpacity(value);
     } else {

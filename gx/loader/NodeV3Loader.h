@@ -14,14 +14,14 @@ public:
     // Forgets what the previous node left; every createNode starts with it.
     virtual void beginNode() { localZOrderOverridden_ = false; }
 
-    void onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name, bool value,
-                               stage::SceneReader& reader) override;
-    void onHandlePropTypeInteger(stage::Node* node, stage::Node* parent, const std::string& name, int value,
-                                 stage::SceneReader& reader) override;
+    void onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name,
+                               bool value, stage::SceneReader& reader) override;
+    void onHandlePropTypeInteger(stage::Node* node, stage::Node* parent, const std::string& name,
+                                 int value, stage::SceneReader& reader) override;
     void onHandlePropTypeColor3(stage::Node* node, stage::Node* parent, const std::string& name,
                                 stage::Color3B value, stage::SceneReader& reader) override;
-    void onHandlePropTypeByte(stage::Node* node, stage::Node* parent, const std::string& name, std::uint8_t value,
-                              stage::SceneReader& reader) override;
+    void onHandlePropTypeByte(stage::Node* node, stage::Node* parent, const std::string& name,
+                              std::uint8_t value, stage::SceneReader& reader) override;
 
 private:
     bool localZOrderOverridden_ = false;

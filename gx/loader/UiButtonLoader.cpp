@@ -12,7 +12,9 @@ constexpr const char* States[3] = {"normal", "pressed", "disabled"};
 
 }  // namespace
 
-UiButtonLoader* UiButtonLoader::create() { return stage::makeAutoreleased<UiButtonLoader>(); }
+UiButtonLoader* UiButtonLoader::create() {
+    return stage::makeAutoreleased<UiButtonLoader>();
+}
 
 stage::Node* UiButtonLoader::createNode(stage::Node*, stage::SceneReader&) {
     beginNode();
@@ -34,8 +36,9 @@ int UiButtonLoader::stateOf(const std::string& name, const char* suffix) {
     return -1;
 }
 
-void UiButtonLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name,
-                                           bool value, stage::SceneReader& reader) {
+void UiButtonLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent,
+                                           const std::string& name, bool value,
+                                           stage::SceneReader& reader) {
     auto* button = static_cast<stage::Button*>(node);
     if (const int state = stateOf(name, "SpriteFrameEnabled"); state >= 0) {
         enabled_[state] = value;
@@ -60,7 +63,8 @@ stage::SpriteFrame* UiButtonLoader::parsePropTypeSpriteFrame(stage::Node* node, 
     if (!enabled_[state]) {
         return nullptr;
     }
-    stage::SpriteFrame* frame = UiWidgetLoader::parsePropTypeSpriteFrame(node, parent, name, value, reader);
+    stage::SpriteFrame* frame =
+        UiWidgetLoader::parsePropTypeSpriteFrame(node, parent, name, value, reader);
     if (frame != nullptr) {
         if (value.sheet.empty()) {
             // Remember the file as found, so the button loads the same picture.
@@ -75,8 +79,9 @@ stage::SpriteFrame* UiButtonLoader::parsePropTypeSpriteFrame(stage::Node* node, 
     return frame;
 }
 
-void UiButtonLoader::onHandlePropTypeSpriteFrame(stage::Node* node, stage::Node* parent, const std::string& name,
-                                                 stage::SpriteFrame* value, stage::SceneReader& reader) {
+void UiButtonLoader::onHandlePropTypeSpriteFrame(stage::Node* node, stage::Node* parent,
+                                                 const std::string& name, stage::SpriteFrame* value,
+                                                 stage::SceneReader& reader) {
     const int state = stateOf(name, "SpriteFrame");
     if (state < 0) {
         UiWidgetLoader::onHandlePropTypeSpriteFrame(node, parent, name, value, reader);
@@ -91,14 +96,21 @@ void UiButtonLoader::onHandlePropTypeSpriteFrame(stage::Node* node, stage::Node*
     }
     auto* button = static_cast<stage::Button*>(node);
     switch (state) {
-        case 0: button->loadTextureNormal(frameName_, frameKind_); break;
-        case 1: button->loadTexturePressed(frameName_, frameKind_); break;
-        default: button->loadTextureDisabled(frameName_, frameKind_); break;
+        case 0:
+            button->loadTextureNormal(frameName_, frameKind_);
+            break;
+        case 1:
+            button->loadTexturePressed(frameName_, frameKind_);
+            break;
+        default:
+            button->loadTextureDisabled(frameName_, frameKind_);
+            break;
     }
 }
 
-void UiButtonLoader::onHandlePropTypeFloat(stage::Node* node, stage::Node* parent, const std::string& name,
-                                           float value, stage::SceneReader& reader) {
+void UiButtonLoader::onHandlePropTypeFloat(stage::Node* node, stage::Node* parent,
+                                           const std::string& name, float value,
+                                           stage::SceneReader& reader) {
     if (name == "zoomScale") {
         static_cast<stage::Button*>(node)->setZoomScale(value);
     } else {
@@ -106,8 +118,9 @@ void UiButtonLoader::onHandlePropTypeFloat(stage::Node* node, stage::Node* paren
     }
 }
 
-void UiButtonLoader::onHandlePropTypeFloatScale(stage::Node* node, stage::Node* parent, const std::string& name,
-                                                float value, stage::SceneReader& reader) {
+void UiButtonLoader::onHandlePropTypeFloatScale(stage::Node* node, stage::Node* parent,
+                                                const std::string& name, float value,
+                                                stage::SceneReader& reader) {
     if (name == "titleFontSize") {
         static_cast<stage::Button*>(node)->setTitleFontSize(value);
     } else {
@@ -115,8 +128,9 @@ void UiButtonLoader::onHandlePropTypeFloatScale(stage::Node* node, stage::Node* 
     }
 }
 
-void UiButtonLoader::onHandlePropTypeText(stage::Node* node, stage::Node* parent, const std::string& name,
-                                          const std::string& value, stage::SceneReader& reader) {
+void UiButtonLoader::onHandlePropTypeText(stage::Node* node, stage::Node* parent,
+                                          const std::string& name, const std::string& value,
+                                          stage::SceneReader& reader) {
     if (name == "titleText") {
         static_cast<stage::Button*>(node)->setTitleText(value);
     } else {
@@ -124,8 +138,9 @@ void UiButtonLoader::onHandlePropTypeText(stage::Node* node, stage::Node* parent
     }
 }
 
-void UiButtonLoader::onHandlePropTypeFontTTF(stage::Node* node, stage::Node* parent, const std::string& name,
-                                             const std::string& value, stage::SceneReader& reader) {
+void UiButtonLoader::onHandlePropTypeFontTTF(stage::Node* node, stage::Node* parent,
+                                             const std::string& name, const std::string& value,
+                                             stage::SceneReader& reader) {
     if (name == "titleFontName") {
         static_cast<stage::Button*>(node)->setTitleFontName(value);
     } else {
@@ -133,8 +148,9 @@ void UiButtonLoader::onHandlePropTypeFontTTF(stage::Node* node, stage::Node* par
     }
 }
 
-void UiButtonLoader::onHandlePropTypeColor3(stage::Node* node, stage::Node* parent, const std::string& name,
-                                            stage::Color3B value, stage::SceneReader& reader) {
+void UiButtonLoader::onHandlePropTypeColor3(stage::Node* node, stage::Node* parent,
+                                            const std::string& name, stage::Color3B value,
+                                            stage::SceneReader& reader) {
     if (name == "titleColor") {
         static_cast<stage::Button*>(node)->setTitleColor(value);
     } else {
@@ -142,8 +158,9 @@ void UiButtonLoader::onHandlePropTypeColor3(stage::Node* node, stage::Node* pare
     }
 }
 
-void UiButtonLoader::onHandlePropTypePoint(stage::Node* node, stage::Node* parent, const std::string& name,
-                                           stage::Vec2 value, stage::SceneReader& reader) {
+void UiButtonLoader::onHandlePropTypePoint(stage::Node* node, stage::Node* parent,
+                                           const std::string& name, stage::Vec2 value,
+                                           stage::SceneReader& reader) {
     if (name == "titleAnchorPoint") {
         auto* button = static_cast<stage::Button*>(node);
         if (button->getTitleRenderer() == nullptr) {

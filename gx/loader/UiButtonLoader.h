@@ -13,25 +13,27 @@ public:
 
     stage::Node* createNode(stage::Node* parent, stage::SceneReader& reader) override;
     void beginNode() override;
-    void onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name, bool value,
-                               stage::SceneReader& reader) override;
-    stage::SpriteFrame* parsePropTypeSpriteFrame(stage::Node* node, stage::Node* parent, const std::string& name,
+    void onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name,
+                               bool value, stage::SceneReader& reader) override;
+    stage::SpriteFrame* parsePropTypeSpriteFrame(stage::Node* node, stage::Node* parent,
+                                                 const std::string& name,
                                                  const stage::SpriteFrameRef& value,
                                                  stage::SceneReader& reader) override;
-    void onHandlePropTypeSpriteFrame(stage::Node* node, stage::Node* parent, const std::string& name,
-                                     stage::SpriteFrame* value, stage::SceneReader& reader) override;
-    void onHandlePropTypeFloat(stage::Node* node, stage::Node* parent, const std::string& name, float value,
-                               stage::SceneReader& reader) override;
-    void onHandlePropTypeFloatScale(stage::Node* node, stage::Node* parent, const std::string& name, float value,
-                                    stage::SceneReader& reader) override;
+    void onHandlePropTypeSpriteFrame(stage::Node* node, stage::Node* parent,
+                                     const std::string& name, stage::SpriteFrame* value,
+                                     stage::SceneReader& reader) override;
+    void onHandlePropTypeFloat(stage::Node* node, stage::Node* parent, const std::string& name,
+                               float value, stage::SceneReader& reader) override;
+    void onHandlePropTypeFloatScale(stage::Node* node, stage::Node* parent, const std::string& name,
+                                    float value, stage::SceneReader& reader) override;
     void onHandlePropTypeText(stage::Node* node, stage::Node* parent, const std::string& name,
                               const std::string& value, stage::SceneReader& reader) override;
     void onHandlePropTypeFontTTF(stage::Node* node, stage::Node* parent, const std::string& name,
                                  const std::string& value, stage::SceneReader& reader) override;
     void onHandlePropTypeColor3(stage::Node* node, stage::Node* parent, const std::string& name,
                                 stage::Color3B value, stage::SceneReader& reader) override;
-    void onHandlePropTypePoint(stage::Node* node, stage::Node* parent, const std::string& name, stage::Vec2 value,
-                               stage::SceneReader& reader) override;
+    void onHandlePropTypePoint(stage::Node* node, stage::Node* parent, const std::string& name,
+                               stage::Vec2 value, stage::SceneReader& reader) override;
 
 private:
     // 0 normal, 1 pressed, 2 disabled; -1 for other names.

@@ -5,7 +5,9 @@
 
 namespace gx {
 
-UiLayoutLoader* UiLayoutLoader::create() { return stage::makeAutoreleased<UiLayoutLoader>(); }
+UiLayoutLoader* UiLayoutLoader::create() {
+    return stage::makeAutoreleased<UiLayoutLoader>();
+}
 
 stage::Node* UiLayoutLoader::createNode(stage::Node*, stage::SceneReader&) {
     beginNode();
@@ -14,8 +16,9 @@ stage::Node* UiLayoutLoader::createNode(stage::Node*, stage::SceneReader&) {
     return layout;
 }
 
-void UiLayoutLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name,
-                                           bool value, stage::SceneReader& reader) {
+void UiLayoutLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent,
+                                           const std::string& name, bool value,
+                                           stage::SceneReader& reader) {
     if (name == "clippingEnabled") {
         static_cast<stage::Layout*>(node)->setClippingEnabled(value);
     } else {
@@ -23,8 +26,9 @@ void UiLayoutLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* paren
     }
 }
 
-void UiLayoutLoader::onHandlePropTypeColor3(stage::Node* node, stage::Node* parent, const std::string& name,
-                                            stage::Color3B value, stage::SceneReader& reader) {
+void UiLayoutLoader::onHandlePropTypeColor3(stage::Node* node, stage::Node* parent,
+                                            const std::string& name, stage::Color3B value,
+                                            stage::SceneReader& reader) {
     if (name == "backgroundColor") {
         static_cast<stage::Layout*>(node)->setBackGroundColor(value);
     } else {
@@ -32,8 +36,9 @@ void UiLayoutLoader::onHandlePropTypeColor3(stage::Node* node, stage::Node* pare
     }
 }
 
-void UiLayoutLoader::onHandlePropTypeByte(stage::Node* node, stage::Node* parent, const std::string& name,
-                                          std::uint8_t value, stage::SceneReader& reader) {
+void UiLayoutLoader::onHandlePropTypeByte(stage::Node* node, stage::Node* parent,
+                                          const std::string& name, std::uint8_t value,
+                                          stage::SceneReader& reader) {
     if (name == "backgroundColorOpacity") {
         static_cast<stage::Layout*>(node)->setBackGroundColorOpacity(value);
     } else {

@@ -10,12 +10,12 @@ public:
     static UiLayoutLoader* create();
 
     stage::Node* createNode(stage::Node* parent, stage::SceneReader& reader) override;
-    void onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name, bool value,
-                               stage::SceneReader& reader) override;
+    void onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name,
+                               bool value, stage::SceneReader& reader) override;
     void onHandlePropTypeColor3(stage::Node* node, stage::Node* parent, const std::string& name,
                                 stage::Color3B value, stage::SceneReader& reader) override;
-    void onHandlePropTypeByte(stage::Node* node, stage::Node* parent, const std::string& name, std::uint8_t value,
-                              stage::SceneReader& reader) override;
+    void onHandlePropTypeByte(stage::Node* node, stage::Node* parent, const std::string& name,
+                              std::uint8_t value, stage::SceneReader& reader) override;
 };
 
 }  // namespace gx

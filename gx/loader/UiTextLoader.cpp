@@ -7,7 +7,9 @@
 
 namespace gx {
 
-UiTextLoader* UiTextLoader::create() { return stage::makeAutoreleased<UiTextLoader>(); }
+UiTextLoader* UiTextLoader::create() {
+    return stage::makeAutoreleased<UiTextLoader>();
+}
 
 stage::Node* UiTextLoader::createNode(stage::Node*, stage::SceneReader&) {
     beginNode();
@@ -25,7 +27,8 @@ void UiTextLoader::beginNode() {
     outlineOpacity_ = 255;
 }
 
-void UiTextLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name, bool value,
+void UiTextLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent,
+                                         const std::string& name, bool value,
                                          stage::SceneReader& reader) {
     if (name == "touchScaleChangeEnabled") {
         static_cast<stage::Text*>(node)->setTouchScaleChangeEnabled(value);
@@ -38,8 +41,9 @@ void UiTextLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent,
     }
 }
 
-void UiTextLoader::onHandlePropTypeColor3(stage::Node* node, stage::Node* parent, const std::string& name,
-                                          stage::Color3B value, stage::SceneReader& reader) {
+void UiTextLoader::onHandlePropTypeColor3(stage::Node* node, stage::Node* parent,
+                                          const std::string& name, stage::Color3B value,
+                                          stage::SceneReader& reader) {
     if (name == "textColor") {
         static_cast<stage::Text*>(node)->setTextColor(stage::Color4B(value, 255));
     } else if (name == "shadowColor") {
@@ -51,8 +55,9 @@ void UiTextLoader::onHandlePropTypeColor3(stage::Node* node, stage::Node* parent
     }
 }
 
-void UiTextLoader::onHandlePropTypeByte(stage::Node* node, stage::Node* parent, const std::string& name,
-                                        std::uint8_t value, stage::SceneReader& reader) {
+void UiTextLoader::onHandlePropTypeByte(stage::Node* node, stage::Node* parent,
+                                        const std::string& name, std::uint8_t value,
+                                        stage::SceneReader& reader) {
     if (name == "shadowOpacity") {
         shadowOpacity_ = value;
     } else if (name == "outlineOpacity") {
@@ -62,13 +67,14 @@ void UiTextLoader::onHandlePropTypeByte(stage::Node* node, stage::Node* parent, 
     }
 }
 
-void UiTextLoader::onHandlePropTypeInteger(stage::Node* node, stage::Node* parent, const std::string& name,
-                                           int value, stage::SceneReader& reader) {
+void UiTextLoader::onHandlePropTypeInteger(stage::Node* node, stage::Node* parent,
+                                           const std::string& name, int value,
+                                           stage::SceneReader& reader) {
     auto* text = static_cast<stage::Text*>(node);
     if (name == "shadowBlurRadius") {
         if (shadowEnabled_) {
-            text->enableShadow(stage::Color4B(shadowColor_, shadowOpacity_), {shadowOffset_.x, shadowOffset_.y},
-                               std::max(0, value));
+            text->enableShadow(stage::Color4B(shadowColor_, shadowOpacity_),
+                               {shadowOffset_.x, shadowOffset_.y}, std::max(0, value));
         }
     } else if (name == "outlineSize") {
         if (outlineEnabled_) {
@@ -79,8 +85,9 @@ void UiTextLoader::onHandlePropTypeInteger(stage::Node* node, stage::Node* paren
     }
 }
 
-void UiTextLoader::onHandlePropTypeIntegerLabeled(stage::Node* node, stage::Node* parent, const std::string& name,
-                                                  int value, stage::SceneReader& reader) {
+void UiTextLoader::onHandlePropTypeIntegerLabeled(stage::Node* node, stage::Node* parent,
+                                                  const std::string& name, int value,
+                                                  stage::SceneReader& reader) {
     auto* text = static_cast<stage::Text*>(node);
     const int v = std::clamp(value, 0, 2);
     if (name == "textHorizontalAlignment") {
@@ -92,8 +99,9 @@ void UiTextLoader::onHandlePropTypeIntegerLabeled(stage::Node* node, stage::Node
     }
 }
 
-void UiTextLoader::onHandlePropTypeFloatScale(stage::Node* node, stage::Node* parent, const std::string& name,
-                                              float value, stage::SceneReader& reader) {
+void UiTextLoader::onHandlePropTypeFloatScale(stage::Node* node, stage::Node* parent,
+                                              const std::string& name, float value,
+                                              stage::SceneReader& reader) {
     if (name == "fontSize") {
         static_cast<stage::Text*>(node)->setFontSize(value);
     } else {
@@ -101,8 +109,9 @@ void UiTextLoader::onHandlePropTypeFloatScale(stage::Node* node, stage::Node* pa
     }
 }
 
-void UiTextLoader::onHandlePropTypePoint(stage::Node* node, stage::Node* parent, const std::string& name,
-                                         stage::Vec2 value, stage::SceneReader& reader) {
+void UiTextLoader::onHandlePropTypePoint(stage::Node* node, stage::Node* parent,
+                                         const std::string& name, stage::Vec2 value,
+                                         stage::SceneReader& reader) {
     if (name == "shadowOffset") {
         shadowOffset_ = value;
     } else {
@@ -110,8 +119,9 @@ void UiTextLoader::onHandlePropTypePoint(stage::Node* node, stage::Node* parent,
     }
 }
 
-void UiTextLoader::onHandlePropTypeSize(stage::Node* node, stage::Node* parent, const std::string& name,
-                                        stage::Size value, stage::SceneReader& reader) {
+void UiTextLoader::onHandlePropTypeSize(stage::Node* node, stage::Node* parent,
+                                        const std::string& name, stage::Size value,
+                                        stage::SceneReader& reader) {
     if (name == "textAreaSize") {
         static_cast<stage::Text*>(node)->setTextAreaSize(value);
     } else {
@@ -119,8 +129,9 @@ void UiTextLoader::onHandlePropTypeSize(stage::Node* node, stage::Node* parent, 
     }
 }
 
-void UiTextLoader::onHandlePropTypeText(stage::Node* node, stage::Node* parent, const std::string& name,
-                                        const std::string& value, stage::SceneReader& reader) {
+void UiTextLoader::onHandlePropTypeText(stage::Node* node, stage::Node* parent,
+                                        const std::string& name, const std::string& value,
+                                        stage::SceneReader& reader) {
     if (name == "string") {
         static_cast<stage::Text*>(node)->setString(value);
     } else {
@@ -128,8 +139,9 @@ void UiTextLoader::onHandlePropTypeText(stage::Node* node, stage::Node* parent, 
     }
 }
 
-void UiTextLoader::onHandlePropTypeFontTTF(stage::Node* node, stage::Node* parent, const std::string& name,
-                                           const std::string& value, stage::SceneReader& reader) {
+void UiTextLoader::onHandlePropTypeFontTTF(stage::Node* node, stage::Node* parent,
+                                           const std::string& name, const std::string& value,
+                                           stage::SceneReader& reader) {
     if (name == "fontName") {
         static_cast<stage::Text*>(node)->setFontName(value);
     } else {

@@ -12,22 +12,23 @@ public:
 
     stage::Node* createNode(stage::Node* parent, stage::SceneReader& reader) override;
     void beginNode() override;
-    void onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name, bool value,
-                               stage::SceneReader& reader) override;
+    void onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name,
+                               bool value, stage::SceneReader& reader) override;
     void onHandlePropTypeColor3(stage::Node* node, stage::Node* parent, const std::string& name,
                                 stage::Color3B value, stage::SceneReader& reader) override;
-    void onHandlePropTypeByte(stage::Node* node, stage::Node* parent, const std::string& name, std::uint8_t value,
-                              stage::SceneReader& reader) override;
-    void onHandlePropTypeInteger(stage::Node* node, stage::Node* parent, const std::string& name, int value,
-                                 stage::SceneReader& reader) override;
-    void onHandlePropTypeIntegerLabeled(stage::Node* node, stage::Node* parent, const std::string& name, int value,
+    void onHandlePropTypeByte(stage::Node* node, stage::Node* parent, const std::string& name,
+                              std::uint8_t value, stage::SceneReader& reader) override;
+    void onHandlePropTypeInteger(stage::Node* node, stage::Node* parent, const std::string& name,
+                                 int value, stage::SceneReader& reader) override;
+    void onHandlePropTypeIntegerLabeled(stage::Node* node, stage::Node* parent,
+                                        const std::string& name, int value,
                                         stage::SceneReader& reader) override;
-    void onHandlePropTypeFloatScale(stage::Node* node, stage::Node* parent, const std::string& name, float value,
-                                    stage::SceneReader& reader) override;
-    void onHandlePropTypePoint(stage::Node* node, stage::Node* parent, const std::string& name, stage::Vec2 value,
-                               stage::SceneReader& reader) override;
-    void onHandlePropTypeSize(stage::Node* node, stage::Node* parent, const std::string& name, stage::Size value,
-                              stage::SceneReader& reader) override;
+    void onHandlePropTypeFloatScale(stage::Node* node, stage::Node* parent, const std::string& name,
+                                    float value, stage::SceneReader& reader) override;
+    void onHandlePropTypePoint(stage::Node* node, stage::Node* parent, const std::string& name,
+                               stage::Vec2 value, stage::SceneReader& reader) override;
+    void onHandlePropTypeSize(stage::Node* node, stage::Node* parent, const std::string& name,
+                              stage::Size value, stage::SceneReader& reader) override;
     void onHandlePropTypeText(stage::Node* node, stage::Node* parent, const std::string& name,
                               const std::string& value, stage::SceneReader& reader) override;
     void onHandlePropTypeFontTTF(stage::Node* node, stage::Node* parent, const std::string& name,

@@ -6,15 +6,18 @@
 
 namespace gx {
 
-UiWidgetLoader* UiWidgetLoader::create() { return stage::makeAutoreleased<UiWidgetLoader>(); }
+UiWidgetLoader* UiWidgetLoader::create() {
+    return stage::makeAutoreleased<UiWidgetLoader>();
+}
 
 stage::Node* UiWidgetLoader::createNode(stage::Node*, stage::SceneReader&) {
     beginNode();
     return stage::Widget::create();
 }
 
-void UiWidgetLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name,
-                                           bool value, stage::SceneReader& reader) {
+void UiWidgetLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* parent,
+                                           const std::string& name, bool value,
+                                           stage::SceneReader& reader) {
     auto* widget = static_cast<stage::Widget*>(node);
     if (name == "enabled") {
         widget->setEnabled(value);
@@ -35,8 +38,9 @@ void UiWidgetLoader::onHandlePropTypeCheck(stage::Node* node, stage::Node* paren
     }
 }
 
-void UiWidgetLoader::onHandlePropTypeIntegerLabeled(stage::Node* node, stage::Node* parent, const std::string& name,
-                                                    int value, stage::SceneReader& reader) {
+void UiWidgetLoader::onHandlePropTypeIntegerLabeled(stage::Node* node, stage::Node* parent,
+                                                    const std::string& name, int value,
+                                                    stage::SceneReader& reader) {
     auto* widget = static_cast<stage::Widget*>(node);
     const stage::Size container = parent ? parent->getContentSize() : stage::Size{};
     const bool measurable = container.width > 0 && container.height > 0;
@@ -45,7 +49,8 @@ void UiWidgetLoader::onHandlePropTypeIntegerLabeled(stage::Node* node, stage::No
             const stage::Size size = widget->getContentSize();
             widget->setSizePercent({size.width / container.width, size.height / container.height});
         }
-        widget->setSizeType(value == 1 ? stage::Widget::SizeType::Percent : stage::Widget::SizeType::Absolute);
+        widget->setSizeType(value == 1 ? stage::Widget::SizeType::Percent
+                                       : stage::Widget::SizeType::Absolute);
     } else if (name == "positionType") {
         if (value == 1 && measurable) {
             const stage::Vec2 p = widget->getPosition();
@@ -58,8 +63,9 @@ void UiWidgetLoader::onHandlePropTypeIntegerLabeled(stage::Node* node, stage::No
     }
 }
 
-void UiWidgetLoader::onHandlePropTypeBlock(stage::Node* node, stage::Node* parent, const std::string& name,
-                                           const stage::BlockRef& value, stage::SceneReader& reader) {
+void UiWidgetLoader::onHandlePropTypeBlock(stage::Node* node, stage::Node* parent,
+                                           const std::string& name, const stage::BlockRef& value,
+                                           stage::SceneReader& reader) {
     if (name != "block" || value.selector.empty()) {
         NodeV3Loader::onHandlePropTypeBlock(node, parent, name, value, reader);
         return;

@@ -10,9 +10,10 @@ public:
     static UiWidgetLoader* create();
 
     stage::Node* createNode(stage::Node* parent, stage::SceneReader& reader) override;
-    void onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name, bool value,
-                               stage::SceneReader& reader) override;
-    void onHandlePropTypeIntegerLabeled(stage::Node* node, stage::Node* parent, const std::string& name, int value,
+    void onHandlePropTypeCheck(stage::Node* node, stage::Node* parent, const std::string& name,
+                               bool value, stage::SceneReader& reader) override;
+    void onHandlePropTypeIntegerLabeled(stage::Node* node, stage::Node* parent,
+                                        const std::string& name, int value,
                                         stage::SceneReader& reader) override;
     void onHandlePropTypeBlock(stage::Node* node, stage::Node* parent, const std::string& name,
                                const stage::BlockRef& value, stage::SceneReader& reader) override;

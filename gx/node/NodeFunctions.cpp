@@ -35,7 +35,8 @@ stage::Rect getCascadeContentSize(const stage::Node* node, int depth) {
         return rect;
     }
     for (const stage::Node* child : node->getChildren()) {
-        rect = rect.unionWithRect(child->getNodeToParentTransform().apply(getCascadeContentSize(child, depth - 1)));
+        rect = rect.unionWithRect(
+            child->getNodeToParentTransform().apply(getCascadeContentSize(child, depth - 1)));
     }
     return rect;
 }

@@ -37,8 +37,8 @@ Mat4 rotateZ(float radians) {
     return m;
 }
 
-constexpr float QuarterTurn = 0.7853982f;    // π/4: grey axis into the y-z plane
-constexpr float GreyTilt = 0.6154797f;       // asin(1/√3): then onto z
+constexpr float QuarterTurn = 0.7853982f;  // π/4: grey axis into the y-z plane
+constexpr float GreyTilt = 0.6154797f;     // asin(1/√3): then onto z
 
 }  // namespace
 
@@ -53,7 +53,9 @@ Mat4 createSaturationMatrix(float s) {
     return m;
 }
 
-Mat4 createBrightnessMatrix(float b) { return createBrightnessMatrix(b, b, b); }
+Mat4 createBrightnessMatrix(float b) {
+    return createBrightnessMatrix(b, b, b);
+}
 
 Mat4 createBrightnessMatrix(float br, float bg, float bb) {
     Mat4 m;
@@ -63,7 +65,9 @@ Mat4 createBrightnessMatrix(float br, float bg, float bb) {
     return m;
 }
 
-Mat4 createContrastMatrix(float c) { return createContrastMatrix(c, c, c); }
+Mat4 createContrastMatrix(float c) {
+    return createContrastMatrix(c, c, c);
+}
 
 Mat4 createContrastMatrix(float cr, float cg, float cb) {
     Mat4 m;
@@ -95,7 +99,8 @@ Mat4 createHueMatrix(float degrees) {
     return rotateX(-QuarterTurn) * rotateY(GreyTilt) * m;
 }
 
-void transformRGB(const Mat4& matrix, float r, float g, float b, float& outR, float& outG, float& outB) {
+void transformRGB(const Mat4& matrix, float r, float g, float b, float& outR, float& outG,
+                  float& outB) {
     float w = 1.0f;
     matrix.transform(r, g, b, w);
     outR = r;

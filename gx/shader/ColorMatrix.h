@@ -21,6 +21,7 @@ stage::Mat4 createContrastMatrix(float cr, float cg, float cb);
 stage::Mat4 createShearZMatrix(float x, float y);
 // Rotates colours about the grey axis by `degrees`, keeping luminance.
 stage::Mat4 createHueMatrix(float degrees);
-void transformRGB(const stage::Mat4& matrix, float r, float g, float b, float& outR, float& outG, float& outB);
+void transformRGB(const stage::Mat4& matrix, float r, float g, float b, float& outR, float& outG,
+                  float& outB);
 
 }  // namespace gx

@@ -15,10 +15,18 @@ void change(float& field, float value, bool& dirty, bool& combined) {
 
 }  // namespace
 
-void HsvProtocol::setHue(float hue) { change(hue_, hue, hueDirty_, hsvDirty_); }
-void HsvProtocol::setSaturation(float s) { change(saturation_, s, saturationDirty_, hsvDirty_); }
-void HsvProtocol::setBrightness(float b) { change(brightness_, b, brightnessDirty_, hsvDirty_); }
-void HsvProtocol::setContrast(float c) { change(contrast_, c, contrastDirty_, hsvDirty_); }
+void HsvProtocol::setHue(float hue) {
+    change(hue_, hue, hueDirty_, hsvDirty_);
+}
+void HsvProtocol::setSaturation(float s) {
+    change(saturation_, s, saturationDirty_, hsvDirty_);
+}
+void HsvProtocol::setBrightness(float b) {
+    change(brightness_, b, brightnessDirty_, hsvDirty_);
+}
+void HsvProtocol::setContrast(float c) {
+    change(contrast_, c, contrastDirty_, hsvDirty_);
+}
 
 void HsvProtocol::updateMatrix() {
     if (hueDirty_) {

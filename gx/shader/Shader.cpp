@@ -18,7 +18,8 @@ Shader::Shader(std::string name, std::string vertex, std::string fragment)
     : name_(std::move(name)), vertex_(std::move(vertex)), fragment_(std::move(fragment)) {
     auto* listener = stage::EventListenerCustom::create(stage::Renderer::EventRendererRecreated,
                                                         [this](stage::EventCustom*) { rebind(); });
-    stage::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    stage::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(listener,
+                                                                                           -1);
     recreated_ = make_unique_listener(listener);
 }
 
@@ -32,7 +33,9 @@ stage::GLProgram* Shader::getProgram() const {
     return program;
 }
 
-stage::GLProgramState* Shader::createProgramState() const { return stage::GLProgramState::create(getProgram()); }
+stage::GLProgramState* Shader::createProgramState() const {
+    return stage::GLProgramState::create(getProgram());
+}
 
 void Shader::rebind() {
     stage::GLProgram* program = getProgram();

@@ -9,7 +9,8 @@ ShaderManager& ShaderManager::getInstance() {
     return manager;
 }
 
-bool ShaderManager::addShader(const std::string& name, const std::string& vertex, const std::string& fragment) {
+bool ShaderManager::addShader(const std::string& name, const std::string& vertex,
+                              const std::string& fragment) {
     if (isAdded(name)) {
         STAGE_ASSERT_FAIL();
         return false;

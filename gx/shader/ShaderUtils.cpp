@@ -77,16 +77,17 @@ std::vector<BlurTap> blurTaps(std::size_t taps, bool linearSampling, float sigma
     return result;
 }
 
-std::string createBlurVertexShader(bool vertical, std::size_t size, std::size_t taps, bool linearSampling,
-                                   float sigma) {
+std::string createBlurVertexShader(bool vertical, std::size_t size, std::size_t taps,
+                                   bool linearSampling, float sigma) {
     const std::vector<BlurTap> samples = blurTaps(taps, linearSampling, sigma);
     const std::size_t n = samples.size();
     std::string source =
         "in vec2 a_position;\nin vec4 a_color;\nin vec2 a_texCoord;\nuniform mat4 u_MVPMatrix;\n"
         "out vec4 v_color;\nout vec2 v_texCoord;\n";
     source += "out vec2 v_blurTexCoords[" + std::to_string(2 * n) + "];\n";
-    source += "void main() {\n    gl_Position = u_MVPMatrix * vec4(a_position, 0.0, 1.0);\n"
-              "    v_color = a_color;\n    v_texCoord = a_texCoord;\n";
+    source +=
+        "void main() {\n    gl_Position = u_MVPMatrix * vec4(a_position, 0.0, 1.0);\n"
+        "    v_color = a_color;\n    v_texCoord = a_texCoord;\n";
     auto line = [&](std::size_t slot, float offset) {
         char component[64];
         std::snprintf(component, sizeof component, "%13.10f / %zu.0", offset, size);
@@ -115,27 +116,31 @@ std::string createBlurFragmentShader(std::size_t taps, bool linearSampling, floa
     source += "    sum += texture(u_texture, v_texCoord) * " + format("%.10f", w[0]) + ";\n";
     std::size_t slot = 0;
     for (std::size_t i = n; i-- > 0;) {
-        source += "    sum += texture(u_texture, v_blurTexCoords[" + std::to_string(slot++) + "]) * " +
-                  format("%.10f", samples[i].weight) + ";\n";
+        source += "    sum += texture(u_texture, v_blurTexCoords[" + std::to_string(slot++) +
+                  "]) * " + format("%.10f", samples[i].weight) + ";\n";
     }
     for (std::size_t i = 0; i < n; ++i) {
-        source += "    sum += texture(u_texture, v_blurTexCoords[" + std::to_string(slot++) + "]) * " +
-                  format("%.10f", samples[i].weight) + ";\n";
+        source += "    sum += texture(u_texture, v_blurTexCoords[" + std::to_string(slot++) +
+                  "]) * " + format("%.10f", samples[i].weight) + ";\n";
     }
     source += "    fragColor = sum * v_color;\n}\n";
     return source;
 }
 
-std::string blurProgramName(bool vertical, std::size_t size, std::size_t taps, bool linearSampling, float sigma) {
+std::string blurProgramName(bool vertical, std::size_t size, std::size_t taps, bool linearSampling,
+                            float sigma) {
     char name[128];
-    std::snprintf(name, sizeof name, vertical ? "gx_vertical_blur_%zu_%zu_%d_%.6f" : "gx_horizontal_blur_%zu_%zu_%d_%.6f",
-                  size, taps, linearSampling ? 1 : 0, static_cast<double>(sigma));
+    std::snprintf(
+        name, sizeof name,
+        vertical ? "gx_vertical_blur_%zu_%zu_%d_%.6f" : "gx_horizontal_blur_%zu_%zu_%d_%.6f", size,
+        taps, linearSampling ? 1 : 0, static_cast<double>(sigma));
     return name;
 }
 
 namespace {
 
-stage::GLProgram* blurProgram(bool vertical, std::size_t size, std::size_t taps, bool linearSampling, float sigma) {
+stage::GLProgram* blurProgram(bool vertical, std::size_t size, std::size_t taps,
+                              bool linearSampling, float sigma) {
     const std::string name = blurProgramName(vertical, size, taps, linearSampling, sigma);
     auto& manager = ShaderManager::getInstance();
     if (!manager.isAdded(name)) {
@@ -147,11 +152,13 @@ stage::GLProgram* blurProgram(bool vertical, std::size_t size, std::size_t taps,
 
 }  // namespace
 
-stage::GLProgram* createHorizontalBlurProgram(std::size_t size, std::size_t taps, bool linearSampling, float sigma) {
+stage::GLProgram* createHorizontalBlurProgram(std::size_t size, std::size_t taps,
+                                              bool linearSampling, float sigma) {
     return blurProgram(false, size, taps, linearSampling, sigma);
 }
 
-stage::GLProgram* createVerticalBlurProgram(std::size_t size, std::size_t taps, bool linearSampling, float sigma) {
+stage::GLProgram* createVerticalBlurProgram(std::size_t size, std::size_t taps, bool linearSampling,
+                                            float sigma) {
     return blurProgram(true, size, taps, linearSampling, sigma);
 }
 

@@ -30,12 +30,15 @@ std::vector<float> blurWeights(std::size_t taps, float sigma);
 // The one-sided samples after merging (the centre excluded).
 std::vector<BlurTap> blurTaps(std::size_t taps, bool linearSampling, float sigma);
 
-std::string createBlurVertexShader(bool vertical, std::size_t size, std::size_t taps, bool linearSampling,
-                                   float sigma);
+std::string createBlurVertexShader(bool vertical, std::size_t size, std::size_t taps,
+                                   bool linearSampling, float sigma);
 std::string createBlurFragmentShader(std::size_t taps, bool linearSampling, float sigma);
-stage::GLProgram* createHorizontalBlurProgram(std::size_t size, std::size_t taps, bool linearSampling, float sigma);
-stage::GLProgram* createVerticalBlurProgram(std::size_t size, std::size_t taps, bool linearSampling, float sigma);
-std::string blurProgramName(bool vertical, std::size_t size, std::size_t taps, bool linearSampling, float sigma);
+stage::GLProgram* createHorizontalBlurProgram(std::size_t size, std::size_t taps,
+                                              bool linearSampling, float sigma);
+stage::GLProgram* createVerticalBlurProgram(std::size_t size, std::size_t taps, bool linearSampling,
+                                            float sigma);
+std::string blurProgramName(bool vertical, std::size_t size, std::size_t taps, bool linearSampling,
+                            float sigma);
 
 // A new program state of "gx_hsv_program" (registered on first use).
 stage::GLProgramState* createHsvProgramState();

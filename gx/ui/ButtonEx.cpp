@@ -2,6 +2,7 @@
 
 #include "gx/dialog/DialogComponent.h"
 #include "gx/shader/Scale9SpriteWithHsv.h"
+#include "platform/core/actions/ScaleBy.h"
 #include "platform/core/actions/ScaleTo.h"
 #include "platform/core/actions/TargetedAction.h"
 #include "platform/core/base/Create.h"
@@ -15,8 +16,8 @@ ButtonEx* ButtonEx::create() {
     return button;
 }
 
-ButtonEx* ButtonEx::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                           TextureResType type) {
+ButtonEx* ButtonEx::create(const std::string& normal, const std::string& pressed,
+                           const std::string& disabled, TextureResType type) {
     ButtonEx* button = create();
     button->loadTextures(normal, pressed, disabled, type);
     return button;
@@ -60,8 +61,12 @@ void ButtonEx::initRenderer() {
     disabled_->setVisible(false);
 }
 
-Scale9SpriteWithHsv* ButtonEx::normalRenderer() const { return static_cast<Scale9SpriteWithHsv*>(normal_.get()); }
-Scale9SpriteWithHsv* ButtonEx::pressedRenderer() const { return static_cast<Scale9SpriteWithHsv*>(pressed_.get()); }
+Scale9SpriteWithHsv* ButtonEx::normalRenderer() const {
+    return static_cast<Scale9SpriteWithHsv*>(normal_.get());
+}
+Scale9SpriteWithHsv* ButtonEx::pressedRenderer() const {
+    return static_cast<Scale9SpriteWithHsv*>(pressed_.get());
+}
 
 void ButtonEx::onSizeChanged() {
     if (container_) {
@@ -78,9 +83,13 @@ void ButtonEx::setSaturation(float saturation) {
     pressedRenderer()->setSaturation(saturation);
 }
 
-void ButtonEx::setBrightness(float brightness) { normalRenderer()->setBrightness(brightness); }
+void ButtonEx::setBrightness(float brightness) {
+    normalRenderer()->setBrightness(brightness);
+}
 
-void ButtonEx::pressedStateBrightness(float brightness) { pressedRenderer()->setBrightness(brightness); }
+void ButtonEx::pressedStateBrightness(float brightness) {
+    pressedRenderer()->setBrightness(brightness);
+}
 
 void ButtonEx::zoomTo(float scale) {
     actionNode_->stopAllActionsByTag(ZoomActionTag);
@@ -88,7 +97,8 @@ void ButtonEx::zoomTo(float scale) {
         container_->setScale(scale);
         return;
     }
-    auto* zoom = stage::TargetedAction::create(container_.get(), stage::ScaleTo::create(zoomingDuration_, scale));
+    auto* zoom = stage::TargetedAction::create(container_.get(),
+                                               stage::ScaleTo::create(zoomingDuration_, scale));
     zoom->setTag(ZoomActionTag);
     actionNode_->runAction(zoom);
 }
@@ -122,14 +132,30 @@ void ButtonEx::onPressStateChangedToDisabled() {
     container_->setScale(1.0f);
 }
 
-void ButtonEx::addChild(stage::Node* child, int localZOrder) { container_->addChild(child, localZOrder); }
-stage::Node* ButtonEx::getChildByTag(int tag) const { return container_->getChildByTag(tag); }
-stage::Node* ButtonEx::getChildByName(const std::string& name) const { return container_->getChildByName(name); }
-const std::vector<stage::Node*>& ButtonEx::getChildren() const { return container_->getChildren(); }
-std::size_t ButtonEx::getChildrenCount() const { return container_->getChildrenCount(); }
-void ButtonEx::removeChild(stage::Node* child, bool cleanup) { container_->removeChild(child, cleanup); }
-void ButtonEx::removeAllChildrenWithCleanup(bool cleanup) { container_->removeAllChildrenWithCleanup(cleanup); }
-void ButtonEx::reorderChild(stage::Node* child, int localZOrder) { container_->reorderChild(child, localZOrder); }
+void ButtonEx::addChild(stage::Node* child, int localZOrder) {
+    container_->addChild(child, localZOrder);
+}
+stage::Node* ButtonEx::getChildByTag(int tag) const {
+    return container_->getChildByTag(tag);
+}
+stage::Node* ButtonEx::getChildByName(const std::string& name) const {
+    return container_->getChildByName(name);
+}
+const std::vector<stage::Node*>& ButtonEx::getChildren() const {
+    return container_->getChildren();
+}
+std::size_t ButtonEx::getChildrenCount() const {
+    return container_->getChildrenCount();
+}
+void ButtonEx::removeChild(stage::Node* child, bool cleanup) {
+    container_->removeChild(child, cleanup);
+}
+void ButtonEx::removeAllChildrenWithCleanup(bool cleanup) {
+    container_->removeAllChildrenWithCleanup(cleanup);
+}
+void ButtonEx::reorderChild(stage::Node* child, int localZOrder) {
+    container_->reorderChild(child, localZOrder);
+}
 void ButtonEx::sortAllChildren() {
     stage::Button::sortAllChildren();
     if (container_) {
@@ -151,7 +177,9 @@ void ButtonEx::setCascadeOpacityEnabled(bool enabled) {
     }
 }
 
-bool ButtonEx::hitTest(const stage::Vec2& world) const { return container_->hitTest(world); }
+bool ButtonEx::hitTest(const stage::Vec2& world) const {
+    return container_->hitTest(world);
+}
 
 void ButtonEx::remember(stage::Touch* touch, stage::Event* event) {
     currentTouch_ = touch;

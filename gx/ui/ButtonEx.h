@@ -26,7 +26,8 @@ public:
 
     static ButtonEx* create();
     static ButtonEx* create(const std::string& normal, const std::string& pressed = "",
-                            const std::string& disabled = "", TextureResType type = TextureResType::Local);
+                            const std::string& disabled = "",
+                            TextureResType type = TextureResType::Local);
     bool init() override;
     std::string getDescription() const override { return "ButtonEx"; }
     static const HitTester& getDefaultHitTester();

@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 #include "platform/core/base/Log.h"
 #include "platform/files/FileUtils.h"
@@ -50,7 +50,8 @@ Mix_Chunk* resampled(const Mix_Chunk* source, float pitch) {
             out[f * channels + c] = static_cast<Sint16>(a + (b - a) * t);
         }
     }
-    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(out), static_cast<Uint32>(outFrames * channels * sizeof(Sint16)));
+    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(out),
+                             static_cast<Uint32>(outFrames * channels * sizeof(Sint16)));
 }
 
 }  // namespace
@@ -60,7 +61,9 @@ SimpleAudioEngine& SimpleAudioEngine::getInstance() {
     return engine;
 }
 
-SimpleAudioEngine::~SimpleAudioEngine() { close(); }
+SimpleAudioEngine::~SimpleAudioEngine() {
+    close();
+}
 
 bool SimpleAudioEngine::open() {
     if (tried_) {
@@ -74,7 +77,8 @@ bool SimpleAudioEngine::open() {
     }
     open_ = openDevice();
     if (!open_) {
-        Log::printf(LogLevel::Info, "stage", "no sound device (%s); playing silently", Mix_GetError());
+        Log::printf(LogLevel::Info, "stage", "no sound device (%s); playing silently",
+                    Mix_GetError());
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         open_ = openDevice();
     }
@@ -153,7 +157,9 @@ void SimpleAudioEngine::resumeBackgroundMusic() {
     }
 }
 
-bool SimpleAudioEngine::isBackgroundMusicPlaying() const { return open_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool SimpleAudioEngine::isBackgroundMusicPlaying() const {
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
 
 void SimpleAudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -186,7 +192,9 @@ Mix_Chunk* SimpleAudioEngine::chunk(const std::string& file, float pitch) {
     return made;
 }
 
-void SimpleAudioEngine::preloadEffect(const std::string& file) { chunk(file, 1.0f); }
+void SimpleAudioEngine::preloadEffect(const std::string& file) {
+    chunk(file, 1.0f);
+}
 
 void SimpleAudioEngine::unloadEffect(const std::string& file) {
     for (auto it = chunks_.begin(); it != chunks_.end();) {
@@ -203,7 +211,8 @@ void SimpleAudioEngine::unloadEffect(const std::string& file) {
     }
 }
 
-unsigned SimpleAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+unsigned SimpleAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
+                                       float gain) {
     Mix_Chunk* c = chunk(file, pitch);
     if (c == nullptr) {
         return 0;
@@ -212,9 +221,11 @@ unsigned SimpleAudioEngine::playEffect(const std::string& file, bool loop, float
     if (channel < 0) {
         return 0;
     }
-    Mix_Volume(channel, static_cast<int>(std::clamp(gain * effectsVolume_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(channel,
+               static_cast<int>(std::clamp(gain * effectsVolume_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     const float p = std::clamp(pan, -1.0f, 1.0f);
-    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(127 * (1 - p))), static_cast<Uint8>(std::lround(127 * (1 + p))));
+    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(127 * (1 - p))),
+                   static_cast<Uint8>(std::lround(127 * (1 + p))));
     return static_cast<unsigned>(channel) + 1;
 }
 
@@ -230,7 +241,9 @@ void SimpleAudioEngine::stopAllEffects() {
     }
 }
 
-void SimpleAudioEngine::setEffectsVolume(float volume) { effectsVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void SimpleAudioEngine::setEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void SimpleAudioEngine::pauseAll() {
     if (open_) {

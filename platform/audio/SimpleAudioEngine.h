@@ -34,8 +34,8 @@ public:
     void preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
     // A handle for stopEffect, or 0 when the effect cannot be played.
-    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
-                        float gain = 1.0f);
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
+                        float pan = 0.0f, float gain = 1.0f);
     void stopEffect(unsigned handle);
     void stopAllEffects();
     void setEffectsVolume(float volume);

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "platform/core/base/RefPtr.h"
-#include "platform/core/events/Event.h"
+#include "platform/core/events/EventCustom.h"
+#include "platform/core/events/EventKeyboard.h"
+#include "platform/core/events/EventTouch.h"
 #include "platform/core/events/Touch.h"
 
 namespace stage {

@@ -14,8 +14,8 @@ float real(const PlistValue::Dictionary& d, const char* key, float fallback) {
 Color4F colour(const PlistValue::Dictionary& d, const char* key, Color4F fallback) {
     auto it = d.find(key);
     Color4F c = fallback;
-    if (it != d.end() &&
-        std::sscanf(it->second.asString().c_str(), " {%f ,%f ,%f ,%f }", &c.r, &c.g, &c.b, &c.a) == 4) {
+    if (it != d.end() && std::sscanf(it->second.asString().c_str(), " {%f ,%f ,%f ,%f }", &c.r,
+                                     &c.g, &c.b, &c.a) == 4) {
         return c;
     }
     return fallback;
@@ -23,7 +23,8 @@ Color4F colour(const PlistValue::Dictionary& d, const char* key, Color4F fallbac
 
 }  // namespace
 
-bool ParticleConfig::fromDictionary(const PlistValue::Dictionary& d, ParticleConfig& out, std::string& why) {
+bool ParticleConfig::fromDictionary(const PlistValue::Dictionary& d, ParticleConfig& out,
+                                    std::string& why) {
     auto format = d.find("format");
     if (format == d.end() || format->second.asString() != Format) {
         why = std::string("not a particle file of format ") + Format;

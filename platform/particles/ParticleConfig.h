@@ -15,7 +15,7 @@ struct ParticleConfig {
     std::string texture;
     bool additive = false;
     int maxParticles = 50;
-    float duration = -1.0f;  // seconds; -1 = forever
+    float duration = -1.0f;      // seconds; -1 = forever
     float emissionRate = -1.0f;  // per second; -1 = maxParticles / life
     float life = 1.0f, lifeVariance = 0.0f;
     float angle = 90.0f, angleVariance = 0.0f;
@@ -30,7 +30,8 @@ struct ParticleConfig {
     float endSpin = -1.0f, endSpinVariance = 0.0f;
 
     // False, with the reason, for a file of another format or without a texture.
-    static bool fromDictionary(const PlistValue::Dictionary& dict, ParticleConfig& out, std::string& why);
+    static bool fromDictionary(const PlistValue::Dictionary& dict, ParticleConfig& out,
+                               std::string& why);
 };
 
 }  // namespace stage

@@ -15,18 +15,24 @@
 namespace stage {
 namespace {
 
-float vary(float value, float variance) { return value + variance * (Random::unit() * 2.0f - 1.0f); }
+float vary(float value, float variance) {
+    return value + variance * (Random::unit() * 2.0f - 1.0f);
+}
 
 Color4F vary(const Color4F& c, const Color4F& v) {
     return {std::clamp(vary(c.r, v.r), 0.0f, 1.0f), std::clamp(vary(c.g, v.g), 0.0f, 1.0f),
             std::clamp(vary(c.b, v.b), 0.0f, 1.0f), std::clamp(vary(c.a, v.a), 0.0f, 1.0f)};
 }
 
-std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+std::uint8_t byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 }  // namespace
 
-ParticleSystem* ParticleSystem::create() { return makeAutoreleased<ParticleSystem>(); }
+ParticleSystem* ParticleSystem::create() {
+    return makeAutoreleased<ParticleSystem>();
+}
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     ParticleSystem* system = create();
@@ -77,14 +83,17 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::emit() {
-    const float radians = vary(config_.angle, config_.angleVariance) * std::numbers::pi_v<float> / 180.0f;
+    const float radians =
+        vary(config_.angle, config_.angleVariance) * std::numbers::pi_v<float> / 180.0f;
     const float speed = vary(config_.speed, config_.speedVariance);
     Particle p;
     p.position = {vary(0, config_.positionVariance.x), vary(0, config_.positionVariance.y)};
     p.velocity = {std::cos(radians) * speed, std::sin(radians) * speed};
     p.life = std::max(0.01f, vary(config_.life, config_.lifeVariance));
     p.startSize = std::max(0.0f, vary(config_.startSize, config_.startSizeVariance));
-    p.endSize = config_.endSize < 0 ? p.startSize : std::max(0.0f, vary(config_.endSize, config_.endSizeVariance));
+    p.endSize = config_.endSize < 0
+                    ? p.startSize
+                    : std::max(0.0f, vary(config_.endSize, config_.endSizeVariance));
     p.startColor = vary(config_.startColor, config_.startColorVariance);
     p.endColor = vary(config_.endColor, config_.endColorVariance);
     p.startSpin = vary(config_.startSpin, config_.startSpinVariance);
@@ -96,7 +105,8 @@ void ParticleSystem::update(float dt) {
     if (active_) {
         elapsed_ += dt;
         pending_ += config_.emissionRate * dt;
-        while (pending_ >= 1.0f && particles_.size() < static_cast<std::size_t>(config_.maxParticles)) {
+        while (pending_ >= 1.0f &&
+               particles_.size() < static_cast<std::size_t>(config_.maxParticles)) {
             emit();
             pending_ -= 1.0f;
         }
@@ -131,20 +141,23 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
     for (const Particle& p : particles_) {
         const float t = std::min(1.0f, p.age / p.life);
         const float size = p.startSize + (p.endSize - p.startSize) * t;
-        const float spin = (p.startSpin + (p.endSpin - p.startSpin) * t) * std::numbers::pi_v<float> / 180.0f;
+        const float spin =
+            (p.startSpin + (p.endSpin - p.startSpin) * t) * std::numbers::pi_v<float> / 180.0f;
         const float a = (p.startColor.a + (p.endColor.a - p.startColor.a) * t) * opacity;
         auto channel = [&](float from, float to) { return byte((from + (to - from) * t) * a); };
-        const Color4B color{channel(p.startColor.r, p.endColor.r), channel(p.startColor.g, p.endColor.g),
-                            channel(p.startColor.b, p.endColor.b),
-                            config_.additive ? std::uint8_t{0} : byte(a)};
+        const Color4B color{
+            channel(p.startColor.r, p.endColor.r), channel(p.startColor.g, p.endColor.g),
+            channel(p.startColor.b, p.endColor.b), config_.additive ? std::uint8_t{0} : byte(a)};
         // Clockwise spin about the particle's centre.
         const float c = std::cos(-spin), s = std::sin(-spin);
         const AffineTransform local{c, s, -s, c, p.position.x, p.position.y};
         const float w = size, h = size * aspect;
-        quads.push_back(QuadMaker::make(*frame_, region, Rect{-w / 2, -h / 2, w, h}, transform * local, color));
+        quads.push_back(
+            QuadMaker::make(*frame_, region, Rect{-w / 2, -h / 2, w, h}, transform * local, color));
     }
-    renderer.addQuads(quads.data(), static_cast<int>(quads.size()), frame_->getTexture(), nullptr,
-                      config_.additive ? Renderer::Blend::Additive : Renderer::Blend::Premultiplied);
+    renderer.addQuads(
+        quads.data(), static_cast<int>(quads.size()), frame_->getTexture(), nullptr,
+        config_.additive ? Renderer::Blend::Additive : Renderer::Blend::Premultiplied);
 }
 
 }  // namespace stage

@@ -15,7 +15,8 @@ namespace stage {
 class ParticleSystem : public Node {
 public:
     static ParticleSystem* create();
-    // Null, with a log line, when the file is missing, of another format, or its texture is unknown.
+    // Null, with a log line, when the file is missing, of another format, or its texture is
+    // unknown.
     static ParticleSystem* create(const std::string& file);
     static ParticleSystem* createWithConfig(const ParticleConfig& config, SpriteFrame* frame);
 

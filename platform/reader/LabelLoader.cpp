@@ -7,24 +7,27 @@
 
 namespace stage {
 
-LabelLoader* LabelLoader::create() { return makeAutoreleased<LabelLoader>(); }
+LabelLoader* LabelLoader::create() {
+    return makeAutoreleased<LabelLoader>();
+}
 
 Node* LabelLoader::createNode(Node*, SceneReader&) {
     outlineColor_ = {0, 0, 0};
     return Label::create();
 }
 
-void LabelLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                        SceneReader& reader) {
+void LabelLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name,
+                                        bool value, SceneReader& reader) {
     if (name == "shrink") {
-        static_cast<Label*>(node)->setOverflow(value ? Label::Overflow::Shrink : Label::Overflow::None);
+        static_cast<Label*>(node)->setOverflow(value ? Label::Overflow::Shrink
+                                                     : Label::Overflow::None);
     } else {
         SpriteLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
     }
 }
 
-void LabelLoader::onHandlePropTypeColor3(Node* node, Node* parent, const std::string& name, Color3B value,
-                                         SceneReader& reader) {
+void LabelLoader::onHandlePropTypeColor3(Node* node, Node* parent, const std::string& name,
+                                         Color3B value, SceneReader& reader) {
     if (name == "textColor") {
         static_cast<Label*>(node)->setTextColor(Color4B(value, 255));
     } else if (name == "outlineColor") {
@@ -34,8 +37,8 @@ void LabelLoader::onHandlePropTypeColor3(Node* node, Node* parent, const std::st
     }
 }
 
-void LabelLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name, int value,
-                                          SceneReader& reader) {
+void LabelLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name,
+                                          int value, SceneReader& reader) {
     if (name == "outlineSize") {
         static_cast<Label*>(node)->enableOutline(Color4B(outlineColor_, 255), value);
     } else {
@@ -43,8 +46,8 @@ void LabelLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::s
     }
 }
 
-void LabelLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& name, int value,
-                                                 SceneReader& reader) {
+void LabelLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& name,
+                                                 int value, SceneReader& reader) {
     auto* label = static_cast<Label*>(node);
     const int v = std::clamp(value, 0, 2);
     if (name == "horizontalAlignment") {
@@ -56,8 +59,8 @@ void LabelLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const
     }
 }
 
-void LabelLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const std::string& name, float value,
-                                             SceneReader& reader) {
+void LabelLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const std::string& name,
+                                             float value, SceneReader& reader) {
     if (name == "fontSize") {
         static_cast<Label*>(node)->setFontSize(value);
     } else {
@@ -65,8 +68,8 @@ void LabelLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const std
     }
 }
 
-void LabelLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, Size value,
-                                       SceneReader& reader) {
+void LabelLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name,
+                                       Size value, SceneReader& reader) {
     if (name == "dimensions") {
         static_cast<Label*>(node)->setDimensions(value.width, value.height);
     } else {
@@ -74,8 +77,8 @@ void LabelLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::stri
     }
 }
 
-void LabelLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                       SceneReader& reader) {
+void LabelLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& name,
+                                       const std::string& value, SceneReader& reader) {
     if (name == "string") {
         static_cast<Label*>(node)->setString(value);
     } else {

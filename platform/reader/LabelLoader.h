@@ -17,16 +17,16 @@ public:
                                 SceneReader& reader) override;
     void onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name, int value,
                                  SceneReader& reader) override;
-    void onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& name, int value,
-                                        SceneReader& reader) override;
+    void onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& name,
+                                        int value, SceneReader& reader) override;
     void onHandlePropTypeFloatScale(Node* node, Node* parent, const std::string& name, float value,
                                     SceneReader& reader) override;
     void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, Size value,
                               SceneReader& reader) override;
-    void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                              SceneReader& reader) override;
-    void onHandlePropTypeFontTTF(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                 SceneReader& reader) override;
+    void onHandlePropTypeText(Node* node, Node* parent, const std::string& name,
+                              const std::string& value, SceneReader& reader) override;
+    void onHandlePropTypeFontTTF(Node* node, Node* parent, const std::string& name,
+                                 const std::string& value, SceneReader& reader) override;
 
 private:
     Color3B outlineColor_{0, 0, 0};

@@ -5,8 +5,12 @@
 
 namespace stage {
 
-LayerColorLoader* LayerColorLoader::create() { return makeAutoreleased<LayerColorLoader>(); }
+LayerColorLoader* LayerColorLoader::create() {
+    return makeAutoreleased<LayerColorLoader>();
+}
 
-Node* LayerColorLoader::createNode(Node*, SceneReader&) { return LayerColor::create({255, 255, 255, 255}, 0, 0); }
+Node* LayerColorLoader::createNode(Node*, SceneReader&) {
+    return LayerColor::create({255, 255, 255, 255}, 0, 0);
+}
 
 }  // namespace stage

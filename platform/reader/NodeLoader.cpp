@@ -10,15 +10,21 @@
 
 namespace stage {
 
-NodeLoader* NodeLoader::create() { return makeAutoreleased<NodeLoader>(); }
-
-Node* NodeLoader::createNode(Node*, SceneReader&) { return Node::create(); }
-
-void NodeLoader::unknown(const std::string& name, PropertyType type, SceneReader& reader) {
-    reader.report("property \"" + name + "\" of type " + propertyTypeName(type) + " is not known to this class");
+NodeLoader* NodeLoader::create() {
+    return makeAutoreleased<NodeLoader>();
 }
 
-void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, const std::string& name, bool value, SceneReader& reader) {
+Node* NodeLoader::createNode(Node*, SceneReader&) {
+    return Node::create();
+}
+
+void NodeLoader::unknown(const std::string& name, PropertyType type, SceneReader& reader) {
+    reader.report("property \"" + name + "\" of type " + propertyTypeName(type) +
+                  " is not known to this class");
+}
+
+void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, const std::string& name, bool value,
+                                       SceneReader& reader) {
     if (name == "visible") {
         node->setVisible(value);
     } else {
@@ -26,15 +32,18 @@ void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, const std::string& nam
     }
 }
 
-void NodeLoader::onHandlePropTypeColor3(Node*, Node*, const std::string& name, Color3B, SceneReader& reader) {
+void NodeLoader::onHandlePropTypeColor3(Node*, Node*, const std::string& name, Color3B,
+                                        SceneReader& reader) {
     unknown(name, PropertyType::Colour, reader);
 }
 
-void NodeLoader::onHandlePropTypeByte(Node*, Node*, const std::string& name, std::uint8_t, SceneReader& reader) {
+void NodeLoader::onHandlePropTypeByte(Node*, Node*, const std::string& name, std::uint8_t,
+                                      SceneReader& reader) {
     unknown(name, PropertyType::Byte, reader);
 }
 
-void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, const std::string& name, int value, SceneReader& reader) {
+void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, const std::string& name, int value,
+                                         SceneReader& reader) {
     if (name == "tag") {
         node->setTag(value);
     } else {
@@ -42,11 +51,13 @@ void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, const std::string& n
     }
 }
 
-void NodeLoader::onHandlePropTypeIntegerLabeled(Node*, Node*, const std::string& name, int, SceneReader& reader) {
+void NodeLoader::onHandlePropTypeIntegerLabeled(Node*, Node*, const std::string& name, int,
+                                                SceneReader& reader) {
     unknown(name, PropertyType::LabelledInteger, reader);
 }
 
-void NodeLoader::onHandlePropTypeFloat(Node* node, Node*, const std::string& name, float value, SceneReader& reader) {
+void NodeLoader::onHandlePropTypeFloat(Node* node, Node*, const std::string& name, float value,
+                                       SceneReader& reader) {
     if (name == "rotation") {
         node->setRotation(value);
     } else if (name == "scale") {
@@ -56,11 +67,13 @@ void NodeLoader::onHandlePropTypeFloat(Node* node, Node*, const std::string& nam
     }
 }
 
-void NodeLoader::onHandlePropTypeFloatScale(Node*, Node*, const std::string& name, float, SceneReader& reader) {
+void NodeLoader::onHandlePropTypeFloatScale(Node*, Node*, const std::string& name, float,
+                                            SceneReader& reader) {
     unknown(name, PropertyType::ScaledFloat, reader);
 }
 
-void NodeLoader::onHandlePropTypePoint(Node* node, Node*, const std::string& name, Vec2 value, SceneReader& reader) {
+void NodeLoader::onHandlePropTypePoint(Node* node, Node*, const std::string& name, Vec2 value,
+                                       SceneReader& reader) {
     if (name == "position") {
         node->setPosition(value);
     } else if (name == "positionNormalized") {
@@ -74,7 +87,8 @@ void NodeLoader::onHandlePropTypePoint(Node* node, Node*, const std::string& nam
     }
 }
 
-void NodeLoader::onHandlePropTypeSize(Node* node, Node*, const std::string& name, Size value, SceneReader& reader) {
+void NodeLoader::onHandlePropTypeSize(Node* node, Node*, const std::string& name, Size value,
+                                      SceneReader& reader) {
     if (name == "contentSize") {
         node->setContentSize(value);
     } else {
@@ -82,8 +96,8 @@ void NodeLoader::onHandlePropTypeSize(Node* node, Node*, const std::string& name
     }
 }
 
-void NodeLoader::onHandlePropTypeText(Node* node, Node*, const std::string& name, const std::string& value,
-                                      SceneReader& reader) {
+void NodeLoader::onHandlePropTypeText(Node* node, Node*, const std::string& name,
+                                      const std::string& value, SceneReader& reader) {
     if (name == "name") {
         node->setName(value);
     } else {
@@ -96,15 +110,16 @@ void NodeLoader::onHandlePropTypeFontTTF(Node*, Node*, const std::string& name, 
     unknown(name, PropertyType::Font, reader);
 }
 
-SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(Node*, Node*, const std::string&, const SpriteFrameRef& value,
+SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(Node*, Node*, const std::string&,
+                                                  const SpriteFrameRef& value,
                                                   SceneReader& reader) {
     if (!value.sheet.empty()) {
         reader.loadSpriteSheet(value.sheet);
         return SpriteFrameCache::getInstance().getSpriteFrameByName(value.name);
     }
     const std::string local = reader.getScenesRootPath() + value.name;
-    Texture2D* texture =
-        TextureCache::getInstance().addImage(FileUtils::getInstance().isFileExist(local) ? local : value.name);
+    Texture2D* texture = TextureCache::getInstance().addImage(
+        FileUtils::getInstance().isFileExist(local) ? local : value.name);
     if (texture == nullptr) {
         return nullptr;
     }
@@ -117,7 +132,8 @@ void NodeLoader::onHandlePropTypeSpriteFrame(Node*, Node*, const std::string& na
     unknown(name, PropertyType::SpriteFrame, reader);
 }
 
-void NodeLoader::onHandlePropTypeBlock(Node*, Node*, const std::string& name, const BlockRef&, SceneReader& reader) {
+void NodeLoader::onHandlePropTypeBlock(Node*, Node*, const std::string& name, const BlockRef&,
+                                       SceneReader& reader) {
     unknown(name, PropertyType::Block, reader);
 }
 

@@ -21,35 +21,35 @@ public:
 
     virtual Node* createNode(Node* parent, SceneReader& reader);
 
-    virtual void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                       SceneReader& reader);
-    virtual void onHandlePropTypeColor3(Node* node, Node* parent, const std::string& name, Color3B value,
-                                        SceneReader& reader);
-    virtual void onHandlePropTypeByte(Node* node, Node* parent, const std::string& name, std::uint8_t value,
-                                      SceneReader& reader);
-    virtual void onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name, int value,
-                                         SceneReader& reader);
-    virtual void onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& name, int value,
-                                                SceneReader& reader);
-    virtual void onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name, float value,
-                                       SceneReader& reader);
-    virtual void onHandlePropTypeFloatScale(Node* node, Node* parent, const std::string& name, float value,
-                                            SceneReader& reader);
-    virtual void onHandlePropTypePoint(Node* node, Node* parent, const std::string& name, Vec2 value,
-                                       SceneReader& reader);
+    virtual void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name,
+                                       bool value, SceneReader& reader);
+    virtual void onHandlePropTypeColor3(Node* node, Node* parent, const std::string& name,
+                                        Color3B value, SceneReader& reader);
+    virtual void onHandlePropTypeByte(Node* node, Node* parent, const std::string& name,
+                                      std::uint8_t value, SceneReader& reader);
+    virtual void onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name,
+                                         int value, SceneReader& reader);
+    virtual void onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& name,
+                                                int value, SceneReader& reader);
+    virtual void onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name,
+                                       float value, SceneReader& reader);
+    virtual void onHandlePropTypeFloatScale(Node* node, Node* parent, const std::string& name,
+                                            float value, SceneReader& reader);
+    virtual void onHandlePropTypePoint(Node* node, Node* parent, const std::string& name,
+                                       Vec2 value, SceneReader& reader);
     virtual void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, Size value,
                                       SceneReader& reader);
-    virtual void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                      SceneReader& reader);
+    virtual void onHandlePropTypeText(Node* node, Node* parent, const std::string& name,
+                                      const std::string& value, SceneReader& reader);
     virtual void onHandlePropTypeFontTTF(Node* node, Node* parent, const std::string& name,
                                          const std::string& value, SceneReader& reader);
     // The reader asks the loader to turn the reference into a frame first.
     virtual SpriteFrame* parsePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
                                                   const SpriteFrameRef& value, SceneReader& reader);
-    virtual void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name, SpriteFrame* value,
-                                             SceneReader& reader);
-    virtual void onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name, const BlockRef& value,
-                                       SceneReader& reader);
+    virtual void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
+                                             SpriteFrame* value, SceneReader& reader);
+    virtual void onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name,
+                                       const BlockRef& value, SceneReader& reader);
 
 protected:
     void unknown(const std::string& name, PropertyType type, SceneReader& reader);

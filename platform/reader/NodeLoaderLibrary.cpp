@@ -9,13 +9,17 @@ NodeLoaderLibrary& NodeLoaderLibrary::getInstance() {
     return library;
 }
 
-NodeLoaderLibrary::NodeLoaderLibrary() { EngineLoaders::registerAll(*this); }
+NodeLoaderLibrary::NodeLoaderLibrary() {
+    EngineLoaders::registerAll(*this);
+}
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {
     loaders_[className] = loader;
 }
 
-void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) { loaders_.erase(className); }
+void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
+    loaders_.erase(className);
+}
 
 NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const {
     auto it = loaders_.find(className);

@@ -6,12 +6,16 @@
 
 namespace stage {
 
-ParticleSystemLoader* ParticleSystemLoader::create() { return makeAutoreleased<ParticleSystemLoader>(); }
+ParticleSystemLoader* ParticleSystemLoader::create() {
+    return makeAutoreleased<ParticleSystemLoader>();
+}
 
-Node* ParticleSystemLoader::createNode(Node*, SceneReader&) { return ParticleSystem::create(); }
+Node* ParticleSystemLoader::createNode(Node*, SceneReader&) {
+    return ParticleSystem::create();
+}
 
-void ParticleSystemLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                                 SceneReader& reader) {
+void ParticleSystemLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name,
+                                                 bool value, SceneReader& reader) {
     if (name == "autoRemove") {
         static_cast<ParticleSystem*>(node)->setAutoRemoveOnFinish(value);
     } else {

@@ -11,8 +11,8 @@ public:
     Node* createNode(Node* parent, SceneReader& reader) override;
     void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
                                SceneReader& reader) override;
-    void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                              SceneReader& reader) override;
+    void onHandlePropTypeText(Node* node, Node* parent, const std::string& name,
+                              const std::string& value, SceneReader& reader) override;
 };
 
 }  // namespace stage

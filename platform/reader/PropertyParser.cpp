@@ -1,8 +1,7 @@
 #include "platform/reader/PropertyParser.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace stage {
 namespace {
@@ -68,7 +67,8 @@ bool PropertyParser::parse(const json& v, PropertyType type, PropertyData& out, 
         }
         case PropertyType::Integer:
         case PropertyType::LabelledInteger:
-            if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX) {
+            if (!v.is_number_integer() || v.get<long long>() < INT32_MIN ||
+                v.get<long long>() > INT32_MAX) {
                 why = "expects an integer";
                 return false;
             }

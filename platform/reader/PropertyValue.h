@@ -5,6 +5,8 @@
 #include "platform/core/base/Color.h"
 #include "platform/core/base/Size.h"
 #include "platform/core/base/Vec2.h"
+#include "platform/reader/BlockRef.h"
+#include "platform/reader/SpriteFrameRef.h"
 
 namespace stage {
 
@@ -22,19 +24,6 @@ enum class PropertyType {
     Font,
     SpriteFrame,
     Block,
-};
-
-// A sprite frame reference: a frame of a sheet, or a whole picture file.
-struct SpriteFrameRef {
-    std::string sheet;  // empty for a picture file
-    std::string name;   // frame name, or file name
-};
-
-// A callback block: the handler's name and whose handler it is.
-struct BlockRef {
-    enum class Target { Owner, Root };
-    std::string selector;
-    Target target = Target::Owner;
 };
 
 // Type names as written in scene files ("check", "colour", ...); false for unknown names.

@@ -3,6 +3,8 @@
 // name, handlers resolved by name, and the notice that a node is complete.
 #include <string>
 
+#include "platform/reader/PropertyParser.h"
+
 namespace stage {
 
 class Node;
@@ -13,7 +15,14 @@ class MemberVariableAssigner {
 public:
     virtual ~MemberVariableAssigner() = default;
     // True when `target` took the node as its member `name`.
-    virtual bool onAssignMember(Ref* target, const std::string& name, Node* node) = 0;
+    virtual bool onAssignCCBMemberVariable(Ref* target, const std::string& name, Node* node) = 0;
+    // A node's custom property ("customProperties" in the file), offered to
+    // the node itself when it is an assigner, else to the owner.
+    virtual bool onAssignCCBCustomProperty(Ref* target, const std::string& name,
+                                           const PropertyData& value) {
+        (void)target, (void)name, (void)value;
+        return false;
+    }
 };
 
 class SelectorResolver {

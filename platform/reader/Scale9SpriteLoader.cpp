@@ -5,22 +5,26 @@
 
 namespace stage {
 
-Scale9SpriteLoader* Scale9SpriteLoader::create() { return makeAutoreleased<Scale9SpriteLoader>(); }
+Scale9SpriteLoader* Scale9SpriteLoader::create() {
+    return makeAutoreleased<Scale9SpriteLoader>();
+}
 
-Node* Scale9SpriteLoader::createNode(Node*, SceneReader&) { return Scale9Sprite::create(); }
+Node* Scale9SpriteLoader::createNode(Node*, SceneReader&) {
+    return Scale9Sprite::create();
+}
 
-void Scale9SpriteLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                               SceneReader& reader) {
+void Scale9SpriteLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name,
+                                               bool value, SceneReader& reader) {
     if (name == "sliced") {
-        static_cast<Scale9Sprite*>(node)->setRenderingType(value ? Scale9Sprite::RenderingType::Slice
-                                                                 : Scale9Sprite::RenderingType::Simple);
+        static_cast<Scale9Sprite*>(node)->setRenderingType(
+            value ? Scale9Sprite::RenderingType::Slice : Scale9Sprite::RenderingType::Simple);
     } else {
         SpriteLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
     }
 }
 
-void Scale9SpriteLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name, float value,
-                                               SceneReader& reader) {
+void Scale9SpriteLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name,
+                                               float value, SceneReader& reader) {
     auto* sprite = static_cast<Scale9Sprite*>(node);
     Rect insets = sprite->getCapInsets();
     const Size original = sprite->getOriginalSize();
@@ -41,8 +45,8 @@ void Scale9SpriteLoader::onHandlePropTypeFloat(Node* node, Node* parent, const s
     sprite->setCapInsets(insets);
 }
 
-void Scale9SpriteLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, Size value,
-                                              SceneReader& reader) {
+void Scale9SpriteLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name,
+                                              Size value, SceneReader& reader) {
     if (name == "preferredSize") {
         static_cast<Scale9Sprite*>(node)->setPreferredSize(value);
     } else {

@@ -42,7 +42,8 @@ Node* SceneReader::readNodeGraphFromFile(const std::string& file, Ref* owner) {
     return readNodeGraphFromString(*text, owner, file);
 }
 
-Node* SceneReader::readNodeGraphFromString(const std::string& text, Ref* owner, const std::string& file) {
+Node* SceneReader::readNodeGraphFromString(const std::string& text, Ref* owner,
+                                           const std::string& file) {
     file_ = file;
     path_ = "-";
     property_.clear();
@@ -101,13 +102,21 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
             readProperty(property, loader, node, parent);
         }
     }
+    if (description.contains("customProperties") && description["customProperties"].is_array()) {
+        for (const json& property : description["customProperties"]) {
+            readCustomProperty(property, node);
+        }
+    }
     property_.clear();
     if (description.contains("children") && description["children"].is_array()) {
         int index = 0;
         for (const json& child : description["children"]) {
-            const std::string label = child.is_object() ? child.value("name", child.value("class", "?")) : "?";
-            Node* made = child.is_object() ? readNode(child, node, path + "/" + std::to_string(index) + ":" + label)
-                                           : nullptr;
+            const std::string label =
+                child.is_object() ? child.value("name", child.value("class", "?")) : "?";
+            Node* made =
+                child.is_object()
+                    ? readNode(child, node, path + "/" + std::to_string(index) + ":" + label)
+                    : nullptr;
             if (made != nullptr) {
                 node->addChild(made);
             }
@@ -120,7 +129,7 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
         const std::string member = description["member"].get<std::string>();
         Ref* target = targetOf(description.value("memberTarget", std::string("owner")) == "root");
         auto* assigner = dynamic_cast<MemberVariableAssigner*>(target);
-        if (assigner == nullptr || !assigner->onAssignMember(target, member, node)) {
+        if (assigner == nullptr || !assigner->onAssignCCBMemberVariable(target, member, node)) {
             report("member \"" + member + "\" is not taken");
         }
     }
@@ -130,23 +139,50 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
     return node;
 }
 
+void SceneReader::readCustomProperty(const json& property, Node* node) {
+    property_ = property.is_object() ? property.value("name", std::string()) : std::string();
+    PropertyType type;
+    const std::string typeName =
+        property.is_object() ? property.value("type", std::string()) : std::string();
+    PropertyData data;
+    std::string why;
+    if (property_.empty() || !parsePropertyType(typeName, type)) {
+        report("unknown property type \"" + typeName + "\"");
+        return;
+    }
+    if (!PropertyParser::parse(property.contains("value") ? property["value"] : json(), type, data,
+                               why)) {
+        report(why);
+        return;
+    }
+    Ref* target =
+        dynamic_cast<MemberVariableAssigner*>(node) ? static_cast<Ref*>(node) : targetOf(false);
+    if (auto* assigner = dynamic_cast<MemberVariableAssigner*>(target)) {
+        assigner->onAssignCCBCustomProperty(target, property_, data);
+    }
+}
+
 void SceneReader::readProperty(const json& property, NodeLoader* loader, Node* node, Node* parent) {
     property_ = property.is_object() ? property.value("name", std::string()) : std::string();
     PropertyType type;
-    const std::string typeName = property.is_object() ? property.value("type", std::string()) : std::string();
+    const std::string typeName =
+        property.is_object() ? property.value("type", std::string()) : std::string();
     if (property_.empty() || !parsePropertyType(typeName, type)) {
         report("unknown property type \"" + typeName + "\"");
         return;
     }
     PropertyData data;
     std::string why;
-    if (!PropertyParser::parse(property.contains("value") ? property["value"] : json(), type, data, why)) {
+    if (!PropertyParser::parse(property.contains("value") ? property["value"] : json(), type, data,
+                               why)) {
         report(why);
         return;
     }
     const std::string& name = property_;
     switch (type) {
-        case PropertyType::Check: loader->onHandlePropTypeCheck(node, parent, name, std::get<bool>(data), *this); break;
+        case PropertyType::Check:
+            loader->onHandlePropTypeCheck(node, parent, name, std::get<bool>(data), *this);
+            break;
         case PropertyType::Colour:
             loader->onHandlePropTypeColor3(node, parent, name, std::get<Color3B>(data), *this);
             break;
@@ -165,8 +201,12 @@ void SceneReader::readProperty(const json& property, NodeLoader* loader, Node* n
         case PropertyType::ScaledFloat:
             loader->onHandlePropTypeFloatScale(node, parent, name, std::get<float>(data), *this);
             break;
-        case PropertyType::Point: loader->onHandlePropTypePoint(node, parent, name, std::get<Vec2>(data), *this); break;
-        case PropertyType::Size: loader->onHandlePropTypeSize(node, parent, name, std::get<Size>(data), *this); break;
+        case PropertyType::Point:
+            loader->onHandlePropTypePoint(node, parent, name, std::get<Vec2>(data), *this);
+            break;
+        case PropertyType::Size:
+            loader->onHandlePropTypeSize(node, parent, name, std::get<Size>(data), *this);
+            break;
         case PropertyType::Text:
             loader->onHandlePropTypeText(node, parent, name, std::get<std::string>(data), *this);
             break;
@@ -174,8 +214,8 @@ void SceneReader::readProperty(const json& property, NodeLoader* loader, Node* n
             loader->onHandlePropTypeFontTTF(node, parent, name, std::get<std::string>(data), *this);
             break;
         case PropertyType::SpriteFrame: {
-            SpriteFrame* frame =
-                loader->parsePropTypeSpriteFrame(node, parent, name, std::get<SpriteFrameRef>(data), *this);
+            SpriteFrame* frame = loader->parsePropTypeSpriteFrame(
+                node, parent, name, std::get<SpriteFrameRef>(data), *this);
             loader->onHandlePropTypeSpriteFrame(node, parent, name, frame, *this);
             break;
         }
@@ -184,7 +224,8 @@ void SceneReader::readProperty(const json& property, NodeLoader* loader, Node* n
             if (!block.selector.empty()) {
                 Ref* target = targetOf(block.target == BlockRef::Target::Root);
                 auto* resolver = dynamic_cast<SelectorResolver*>(target);
-                if (resolver == nullptr || !resolver->onResolveSelector(target, block.selector, node)) {
+                if (resolver == nullptr ||
+                    !resolver->onResolveSelector(target, block.selector, node)) {
                     report("handler \"" + block.selector + "\" is not known");
                 }
             }

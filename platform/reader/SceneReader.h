@@ -7,7 +7,6 @@
 // Problems are logged with the file, the node path and the property; a
 // node of an unknown class is left out with its subtree; nothing throws.
 #include <nlohmann/json_fwd.hpp>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -27,7 +26,8 @@ public:
 
     // The root node (autoreleased), or null when the file is missing or not a scene.
     Node* readNodeGraphFromFile(const std::string& file, Ref* owner = nullptr);
-    Node* readNodeGraphFromString(const std::string& text, Ref* owner = nullptr, const std::string& file = "<text>");
+    Node* readNodeGraphFromString(const std::string& text, Ref* owner = nullptr,
+                                  const std::string& file = "<text>");
 
     void setScenesRootPath(const std::string& root) { scenesRoot_ = root; }
     const std::string& getScenesRootPath() const { return scenesRoot_; }
@@ -43,7 +43,9 @@ public:
 
 private:
     Node* readNode(const nlohmann::json& description, Node* parent, const std::string& path);
-    void readProperty(const nlohmann::json& property, class NodeLoader* loader, Node* node, Node* parent);
+    void readProperty(const nlohmann::json& property, class NodeLoader* loader, Node* node,
+                      Node* parent);
+    void readCustomProperty(const nlohmann::json& property, Node* node);
     Ref* targetOf(bool root) const;
 
     NodeLoaderLibrary& library_;

@@ -10,8 +10,8 @@ namespace {
 
 using nlohmann::json;
 
-void checkNode(const json& node, const NodeLoaderLibrary& library, const std::string& file, const std::string& path,
-               std::vector<std::string>& problems) {
+void checkNode(const json& node, const NodeLoaderLibrary& library, const std::string& file,
+               const std::string& path, std::vector<std::string>& problems) {
     auto problem = [&](const std::string& where, const std::string& what) {
         problems.push_back(file + ": " + path + where + ": " + what);
     };
@@ -23,13 +23,18 @@ void checkNode(const json& node, const NodeLoaderLibrary& library, const std::st
     if (library.getNodeLoader(className) == nullptr) {
         problem("", "unknown class \"" + className + "\"");
     }
-    if (node.contains("properties")) {
-        if (!node["properties"].is_array()) {
-            problem("", "\"properties\" must be an array");
+    for (const char* list : {"properties", "customProperties"}) {
+        if (!node.contains(list)) {
+            continue;
+        }
+        if (!node[list].is_array()) {
+            problem("", std::string("\"") + list + "\" must be an array");
         } else {
-            for (const json& p : node["properties"]) {
-                const std::string name = p.is_object() ? p.value("name", std::string()) : std::string();
-                const std::string typeName = p.is_object() ? p.value("type", std::string()) : std::string();
+            for (const json& p : node[list]) {
+                const std::string name =
+                    p.is_object() ? p.value("name", std::string()) : std::string();
+                const std::string typeName =
+                    p.is_object() ? p.value("type", std::string()) : std::string();
                 const std::string where = ": property \"" + name + "\"";
                 PropertyType type;
                 PropertyData data;
@@ -38,7 +43,8 @@ void checkNode(const json& node, const NodeLoaderLibrary& library, const std::st
                     problem(where, "a property needs a name");
                 } else if (!parsePropertyType(typeName, type)) {
                     problem(where, "unknown property type \"" + typeName + "\"");
-                } else if (!PropertyParser::parse(p.contains("value") ? p["value"] : json(), type, data, why)) {
+                } else if (!PropertyParser::parse(p.contains("value") ? p["value"] : json(), type,
+                                                  data, why)) {
                     problem(where, why);
                 }
             }
@@ -51,15 +57,18 @@ void checkNode(const json& node, const NodeLoaderLibrary& library, const std::st
         }
         int index = 0;
         for (const json& child : node["children"]) {
-            const std::string label = child.is_object() ? child.value("name", child.value("class", "?")) : "?";
-            checkNode(child, library, file, path + "/" + std::to_string(index++) + ":" + label, problems);
+            const std::string label =
+                child.is_object() ? child.value("name", child.value("class", "?")) : "?";
+            checkNode(child, library, file, path + "/" + std::to_string(index++) + ":" + label,
+                      problems);
         }
     }
 }
 
 }  // namespace
 
-std::vector<std::string> SceneSchema::check(const std::string& text, const NodeLoaderLibrary& library,
+std::vector<std::string> SceneSchema::check(const std::string& text,
+                                            const NodeLoaderLibrary& library,
                                             const std::string& file) {
     std::vector<std::string> problems;
     const json document = json::parse(text, nullptr, false);

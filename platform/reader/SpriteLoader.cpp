@@ -6,12 +6,16 @@
 
 namespace stage {
 
-SpriteLoader* SpriteLoader::create() { return makeAutoreleased<SpriteLoader>(); }
+SpriteLoader* SpriteLoader::create() {
+    return makeAutoreleased<SpriteLoader>();
+}
 
-Node* SpriteLoader::createNode(Node*, SceneReader&) { return Sprite::create(); }
+Node* SpriteLoader::createNode(Node*, SceneReader&) {
+    return Sprite::create();
+}
 
-void SpriteLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                         SceneReader& reader) {
+void SpriteLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name,
+                                         bool value, SceneReader& reader) {
     auto* sprite = static_cast<Sprite*>(node);
     if (name == "flippedX") {
         sprite->setFlippedX(value);
@@ -24,8 +28,8 @@ void SpriteLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::st
     }
 }
 
-void SpriteLoader::onHandlePropTypeColor3(Node* node, Node* parent, const std::string& name, Color3B value,
-                                          SceneReader& reader) {
+void SpriteLoader::onHandlePropTypeColor3(Node* node, Node* parent, const std::string& name,
+                                          Color3B value, SceneReader& reader) {
     if (name == "color") {
         node->setColor(value);
     } else {
@@ -33,8 +37,8 @@ void SpriteLoader::onHandlePropTypeColor3(Node* node, Node* parent, const std::s
     }
 }
 
-void SpriteLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& name, std::uint8_t value,
-                                        SceneReader& reader) {
+void SpriteLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& name,
+                                        std::uint8_t value, SceneReader& reader) {
     if (name == "opacity") {
         node->setOpacity(value);
     } else {
@@ -42,8 +46,8 @@ void SpriteLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::str
     }
 }
 
-void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name, SpriteFrame* value,
-                                               SceneReader& reader) {
+void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
+                                               SpriteFrame* value, SceneReader& reader) {
     if (name != "spriteFrame") {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, value, reader);
     } else if (value == nullptr) {

@@ -15,8 +15,8 @@ public:
                                 SceneReader& reader) override;
     void onHandlePropTypeByte(Node* node, Node* parent, const std::string& name, std::uint8_t value,
                               SceneReader& reader) override;
-    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name, SpriteFrame* value,
-                                     SceneReader& reader) override;
+    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
+                                     SpriteFrame* value, SceneReader& reader) override;
 };
 
 }  // namespace stage

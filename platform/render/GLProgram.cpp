@@ -15,7 +15,8 @@ bool& glesFlag() {
 }
 
 GLuint compile(GLenum kind, const std::string& body) {
-    const std::string header = glesFlag() ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
+    const std::string header =
+        glesFlag() ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
     const std::string source = header + body;
     const char* text = source.c_str();
     GLuint shader = glCreateShader(kind);
@@ -35,8 +36,12 @@ GLuint compile(GLenum kind, const std::string& body) {
 
 }  // namespace
 
-bool GLProgram::isGLES() { return glesFlag(); }
-void GLProgram::setGLES(bool gles) { glesFlag() = gles; }
+bool GLProgram::isGLES() {
+    return glesFlag();
+}
+void GLProgram::setGLES(bool gles) {
+    glesFlag() = gles;
+}
 
 GLProgram* GLProgram::createWithSources(const std::string& vertex, const std::string& fragment) {
     return makeAutoreleased<GLProgram>(vertex, fragment);

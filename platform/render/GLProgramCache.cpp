@@ -48,8 +48,10 @@ GLProgramCache& GLProgramCache::getInstance() {
 }
 
 GLProgramCache::GLProgramCache() {
-    programs_[GLProgram::PositionTextureColor] = GLProgram::createWithSources(VertexShader, FragmentShader);
-    programs_[GLProgram::PositionTextureColorGray] = GLProgram::createWithSources(VertexShader, GrayFragmentShader);
+    programs_[GLProgram::PositionTextureColor] =
+        GLProgram::createWithSources(VertexShader, FragmentShader);
+    programs_[GLProgram::PositionTextureColorGray] =
+        GLProgram::createWithSources(VertexShader, GrayFragmentShader);
 }
 
 GLProgram* GLProgramCache::getGLProgram(const std::string& name) const {
@@ -57,7 +59,9 @@ GLProgram* GLProgramCache::getGLProgram(const std::string& name) const {
     return it == programs_.end() ? nullptr : it->second.get();
 }
 
-void GLProgramCache::addGLProgram(GLProgram* program, const std::string& name) { programs_[name] = program; }
+void GLProgramCache::addGLProgram(GLProgram* program, const std::string& name) {
+    programs_[name] = program;
+}
 
 void GLProgramCache::resetAll() {
     for (auto& [name, program] : programs_) {

@@ -29,7 +29,9 @@ void GLProgramState::setUniformCallback(const std::string& name, UniformCallback
     callbacks_[name] = std::move(callback);
 }
 
-void GLProgramState::setUniform(const std::string& name, Value value) { values_[name] = std::move(value); }
+void GLProgramState::setUniform(const std::string& name, Value value) {
+    values_[name] = std::move(value);
+}
 
 void GLProgramState::apply(const Mat4& projection) {
     program_->use();

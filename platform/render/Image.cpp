@@ -14,7 +14,8 @@ namespace {
 // SDL surfaces in byte order R, G, B, A whatever the machine's endianness.
 constexpr Uint32 ByteOrderRGBA = SDL_PIXELFORMAT_ABGR8888;
 
-bool copyFromSurface(SDL_Surface* decoded, std::vector<std::uint8_t>& pixels, int& width, int& height) {
+bool copyFromSurface(SDL_Surface* decoded, std::vector<std::uint8_t>& pixels, int& width,
+                     int& height) {
     if (decoded == nullptr) {
         return false;
     }
@@ -28,7 +29,8 @@ bool copyFromSurface(SDL_Surface* decoded, std::vector<std::uint8_t>& pixels, in
     pixels.resize(static_cast<std::size_t>(width) * height * 4);
     for (int row = 0; row < height; ++row) {
         std::memcpy(pixels.data() + static_cast<std::size_t>(row) * width * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(row) * rgba->pitch,
                     static_cast<std::size_t>(width) * 4);
     }
     SDL_FreeSurface(rgba);
@@ -37,7 +39,9 @@ bool copyFromSurface(SDL_Surface* decoded, std::vector<std::uint8_t>& pixels, in
 
 }  // namespace
 
-Image* Image::create() { return makeAutoreleased<Image>(); }
+Image* Image::create() {
+    return makeAutoreleased<Image>();
+}
 
 bool Image::initWithRawData(const std::uint8_t* data, int width, int height, bool premultiplied) {
     if (data == nullptr || width <= 0 || height <= 0) {
@@ -82,7 +86,8 @@ bool Image::saveToPNG(const std::string& path) const {
         for (std::size_t i = 0; i < straight.size(); i += 4) {
             const int a = straight[i + 3];
             for (int c = 0; c < 3 && a > 0; ++c) {
-                straight[i + c] = static_cast<std::uint8_t>(std::min(255, straight[i + c] * 255 / a));
+                straight[i + c] =
+                    static_cast<std::uint8_t>(std::min(255, straight[i + c] * 255 / a));
             }
         }
     }
@@ -114,7 +119,8 @@ std::uint32_t Image::getPixel(int x, int y) const {
         return 0;
     }
     const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
 }
 
 }  // namespace stage

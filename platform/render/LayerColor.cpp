@@ -24,8 +24,9 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& transform) {
     if (getDisplayedOpacity() == 0) {
         return;
     }
-    const Quad quad = QuadMaker::solid(Rect{{}, getContentSize()}, transform,
-                                       premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
+    const Quad quad =
+        QuadMaker::solid(Rect{{}, getContentSize()}, transform,
+                         premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
     renderer.addQuads(&quad, 1, nullptr, nullptr);
 }
 

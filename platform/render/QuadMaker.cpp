@@ -8,8 +8,10 @@ namespace stage {
 namespace {
 
 void place(Quad& q, const Rect& local, const AffineTransform& t, Color4B color) {
-    const Vec2 corners[4] = {{local.getMinX(), local.getMinY()}, {local.getMaxX(), local.getMinY()},
-                             {local.getMinX(), local.getMaxY()}, {local.getMaxX(), local.getMaxY()}};
+    const Vec2 corners[4] = {{local.getMinX(), local.getMinY()},
+                             {local.getMaxX(), local.getMinY()},
+                             {local.getMinX(), local.getMaxY()},
+                             {local.getMaxX(), local.getMaxY()}};
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = t.apply(corners[i]);
         q.corners[i].x = p.x;
@@ -49,7 +51,8 @@ Quad QuadMaker::make(const SpriteFrame& frame, const Rect& region, const Rect& l
         // Stored turned clockwise: upright x runs down the sheet, upright y runs right to left.
         return {(rect.origin.x + rect.size.height - y) / w, (rect.origin.y + x) / h};
     };
-    const std::pair<float, float> coords[4] = {uv(left, bottom), uv(right, bottom), uv(left, top), uv(right, top)};
+    const std::pair<float, float> coords[4] = {uv(left, bottom), uv(right, bottom), uv(left, top),
+                                               uv(right, top)};
     for (int i = 0; i < 4; ++i) {
         q.corners[i].u = coords[i].first;
         q.corners[i].v = coords[i].second;

@@ -4,7 +4,8 @@
 // are given upright, in the frame's pixels from its top-left corner, so
 // nine-slice pieces of rotated frames come out right.
 #include "platform/core/base/AffineTransform.h"
-#include "platform/render/Vertex.h"
+#include "platform/render/PremultipliedColor.h"
+#include "platform/render/Quad.h"
 
 namespace stage {
 
@@ -12,7 +13,8 @@ class SpriteFrame;
 
 struct QuadMaker {
     static Quad make(const SpriteFrame& frame, const Rect& region, const Rect& local,
-                     const AffineTransform& transform, Color4B color, bool flipX = false, bool flipY = false);
+                     const AffineTransform& transform, Color4B color, bool flipX = false,
+                     bool flipY = false);
     // A plain coloured rectangle (for the white texture).
     static Quad solid(const Rect& local, const AffineTransform& transform, Color4B color);
 };

@@ -36,18 +36,21 @@ RenderTexture* RenderTexture::create(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &target->depthStencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, target->depthStencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->pixelsWide_, target->pixelsHigh_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->pixelsWide_,
+                          target->pixelsHigh_);
     glGenFramebuffers(1, &target->frameBuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, target->frameBuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->colour_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target->depthStencil_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              target->depthStencil_);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (!complete) {
         Log::printf(LogLevel::Error, "stage", "render texture %dx%d incomplete", width, height);
         return nullptr;
     }
-    target->texture_ = Texture2D::createForTarget(target->colour_, target->pixelsWide_, target->pixelsHigh_);
+    target->texture_ =
+        Texture2D::createForTarget(target->colour_, target->pixelsWide_, target->pixelsHigh_);
     target->sprite_ = Sprite::createWithTexture(target->texture_.get());
     // GL rows run bottom up.
     target->sprite_->setFlippedY(true);
@@ -64,11 +67,15 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::renderNode(Node* node, Renderer& renderer, const Color4F& clear) {
     renderNode(node, renderer,
-               node->getParent() ? node->getParent()->getNodeToWorldTransform() : AffineTransform::identity(), clear);
+               node->getParent() ? node->getParent()->getNodeToWorldTransform()
+                                 : AffineTransform::identity(),
+               clear);
 }
 
-void RenderTexture::renderNode(Node* node, Renderer& renderer, const AffineTransform& parent, const Color4F& clear) {
-    renderer.pushTarget(frameBuffer_, {static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_)}, points_);
+void RenderTexture::renderNode(Node* node, Renderer& renderer, const AffineTransform& parent,
+                               const Color4F& clear) {
+    renderer.pushTarget(
+        frameBuffer_, {static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_)}, points_);
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     node->visit(renderer, parent, true);

@@ -20,7 +20,8 @@ public:
     // Draws `node` as it would appear on screen (its world transform).
     void renderNode(Node* node, Renderer& renderer, const Color4F& clear = {0, 0, 0, 0});
     // Draws `node` under the given parent transform instead of its own parents'.
-    void renderNode(Node* node, Renderer& renderer, const AffineTransform& parent, const Color4F& clear);
+    void renderNode(Node* node, Renderer& renderer, const AffineTransform& parent,
+                    const Color4F& clear);
     // The pixels, rows from the top, straight alpha; autoreleased.
     Image* newImage() const;
     Sprite* getSprite() const { return sprite_.get(); }

@@ -36,19 +36,23 @@ void Renderer::createBuffers() {
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
 }
 
 void Renderer::beginFrame(Size pixels, Size points) {
-    targets_.assign(1, Target{0, pixels, points, Mat4::orthographic(0, points.width, 0, points.height)});
+    targets_.assign(
+        1, Target{0, pixels, points, Mat4::orthographic(0, points.width, 0, points.height)});
     scissors_.clear();
     if (gpu_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -61,7 +65,8 @@ void Renderer::beginFrame(Size pixels, Size points) {
     }
 }
 
-void Renderer::addQuads(const Quad* quads, int count, Texture2D* texture, GLProgramState* state, Blend blend) {
+void Renderer::addQuads(const Quad* quads, int count, Texture2D* texture, GLProgramState* state,
+                        Blend blend) {
     if (count <= 0) {
         return;
     }
@@ -99,15 +104,18 @@ void Renderer::flush() {
         glBlendFunc(GL_ONE, blend_ == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+        glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6),
+                       GL_UNSIGNED_INT, nullptr);
     }
     vertices_.clear();
 }
 
 void Renderer::pushTarget(unsigned frameBuffer, Size pixels, Size points) {
     flush();
-    targets_.push_back(Target{frameBuffer, pixels, points, Mat4::orthographic(0, points.width, 0, points.height)});
+    targets_.push_back(
+        Target{frameBuffer, pixels, points, Mat4::orthographic(0, points.width, 0, points.height)});
     if (gpu_) {
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
         glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
@@ -122,7 +130,8 @@ void Renderer::popTarget() {
     if (gpu_) {
         const Target& t = targets_.back();
         glBindFramebuffer(GL_FRAMEBUFFER, t.frameBuffer);
-        glViewport(0, 0, static_cast<GLsizei>(t.pixels.width), static_cast<GLsizei>(t.pixels.height));
+        glViewport(0, 0, static_cast<GLsizei>(t.pixels.width),
+                   static_cast<GLsizei>(t.pixels.height));
     }
 }
 

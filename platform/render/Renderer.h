@@ -9,8 +9,9 @@
 #include "platform/core/base/Rect.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/render/GLProgramState.h"
+#include "platform/render/PremultipliedColor.h"
+#include "platform/render/Quad.h"
 #include "platform/render/Texture2D.h"
-#include "platform/render/Vertex.h"
 
 namespace stage {
 
@@ -63,7 +64,8 @@ private:
     RefPtr<Texture2D> texture_;
     RefPtr<GLProgramState> state_;
     Blend blend_ = Blend::Premultiplied;
-    std::vector<Target> targets_{Target{0, {960, 640}, {480, 320}, Mat4::orthographic(0, 480, 0, 320)}};
+    std::vector<Target> targets_{
+        Target{0, {960, 640}, {480, 320}, Mat4::orthographic(0, 480, 0, 320)}};
     std::vector<Rect> scissors_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     Stats stats_;

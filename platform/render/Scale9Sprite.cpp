@@ -53,7 +53,8 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Scale9Sprite::setState(State state) {
     state_ = state;
     setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(
-        state == State::Gray ? GLProgram::PositionTextureColorGray : GLProgram::PositionTextureColor));
+        state == State::Gray ? GLProgram::PositionTextureColorGray
+                             : GLProgram::PositionTextureColor));
 }
 
 void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
@@ -63,8 +64,8 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
     const Size size = getContentSize();
     const Rect& pixels = frame_->getRectInPixels();
     if (renderingType_ == RenderingType::Simple) {
-        const Quad quad = QuadMaker::make(*frame_, Rect{{}, pixels.size}, Rect{{}, size}, transform, vertexColor(),
-                                          flippedX_, flippedY_);
+        const Quad quad = QuadMaker::make(*frame_, Rect{{}, pixels.size}, Rect{{}, size}, transform,
+                                          vertexColor(), flippedX_, flippedY_);
         renderer.addQuads(&quad, 1, frame_->getTexture(), programState_.get(), blend_);
         return;
     }
@@ -72,12 +73,16 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
     const float s = Director::getInstance().getContentScaleFactor();
     const Size original = frame_->getOriginalSize();
     const float left = std::clamp(capInsets_.getMinX(), 0.0f, original.width);
-    const float right = std::clamp(original.width - capInsets_.getMaxX(), 0.0f, original.width - left);
+    const float right =
+        std::clamp(original.width - capInsets_.getMaxX(), 0.0f, original.width - left);
     const float top = std::clamp(capInsets_.getMinY(), 0.0f, original.height);
-    const float bottom = std::clamp(original.height - capInsets_.getMaxY(), 0.0f, original.height - top);
+    const float bottom =
+        std::clamp(original.height - capInsets_.getMaxY(), 0.0f, original.height - top);
     // Corners shrink together when the node is smaller than its caps.
-    const float kx = left + right > size.width && left + right > 0 ? size.width / (left + right) : 1.0f;
-    const float ky = top + bottom > size.height && top + bottom > 0 ? size.height / (top + bottom) : 1.0f;
+    const float kx =
+        left + right > size.width && left + right > 0 ? size.width / (left + right) : 1.0f;
+    const float ky =
+        top + bottom > size.height && top + bottom > 0 ? size.height / (top + bottom) : 1.0f;
     const float px[4] = {0, left * s, pixels.size.width - right * s, pixels.size.width};
     const float py[4] = {0, top * s, pixels.size.height - bottom * s, pixels.size.height};
     const float lx[4] = {0, left * kx, size.width - right * kx, size.width};
@@ -86,8 +91,10 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
     int count = 0;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect region{px[column], py[row], px[column + 1] - px[column], py[row + 1] - py[row]};
-            const Rect local{lx[column], ly[row + 1], lx[column + 1] - lx[column], ly[row] - ly[row + 1]};
+            const Rect region{px[column], py[row], px[column + 1] - px[column],
+                              py[row + 1] - py[row]};
+            const Rect local{lx[column], ly[row + 1], lx[column + 1] - lx[column],
+                             ly[row] - ly[row + 1]};
             if (region.size.width <= 0 || region.size.height <= 0 || local.size.width <= 0 ||
                 local.size.height <= 0) {
                 continue;

@@ -64,8 +64,8 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& r) {
         return false;
     }
     const float s = Director::getInstance().getContentScaleFactor();
-    return initWithSpriteFrame(
-        SpriteFrame::create(texture, Rect{r.origin.x * s, r.origin.y * s, r.size.width * s, r.size.height * s}));
+    return initWithSpriteFrame(SpriteFrame::create(
+        texture, Rect{r.origin.x * s, r.origin.y * s, r.size.width * s, r.size.height * s}));
 }
 
 bool Sprite::initWithFile(const std::string& file) {
@@ -91,7 +91,9 @@ void Sprite::setTexture(Texture2D* texture) {
     }
 }
 
-void Sprite::setTexture(const std::string& file) { setTexture(TextureCache::getInstance().addImage(file)); }
+void Sprite::setTexture(const std::string& file) {
+    setTexture(TextureCache::getInstance().addImage(file));
+}
 
 Rect Sprite::trimmedRect() const {
     const float s = Director::getInstance().getContentScaleFactor();
@@ -111,11 +113,13 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
         return;
     }
     const Rect& pixels = frame_->getRectInPixels();
-    const Quad quad = QuadMaker::make(*frame_, Rect{{}, pixels.size}, trimmedRect(), transform, vertexColor(),
-                                      flippedX_, flippedY_);
+    const Quad quad = QuadMaker::make(*frame_, Rect{{}, pixels.size}, trimmedRect(), transform,
+                                      vertexColor(), flippedX_, flippedY_);
     renderer.addQuads(&quad, 1, frame_->getTexture(), programState_.get(), blend_);
 }
 
-std::string Sprite::getDescription() const { return "<Sprite | tag = " + std::to_string(getTag()) + ">"; }
+std::string Sprite::getDescription() const {
+    return "<Sprite | tag = " + std::to_string(getTag()) + ">";
+}
 
 }  // namespace stage

@@ -45,7 +45,9 @@ public:
     std::string getDescription() const override;
 
 protected:
-    Color4B vertexColor() const { return premultipliedColor(getDisplayedColor(), getDisplayedOpacity()); }
+    Color4B vertexColor() const {
+        return premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
+    }
     // Where the trimmed picture sits inside the untrimmed content rectangle.
     Rect trimmedRect() const;
 

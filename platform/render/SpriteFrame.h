@@ -13,8 +13,8 @@ namespace stage {
 class SpriteFrame : public Ref {
 public:
     static SpriteFrame* create(Texture2D* texture, const Rect& rectInPixels);
-    static SpriteFrame* create(Texture2D* texture, const Rect& rectInPixels, bool rotated, Vec2 offsetInPixels,
-                               Size originalSizeInPixels);
+    static SpriteFrame* create(Texture2D* texture, const Rect& rectInPixels, bool rotated,
+                               Vec2 offsetInPixels, Size originalSizeInPixels);
 
     Texture2D* getTexture() const { return texture_.get(); }
     // The frame's upright size in pixels (width and height as shown).

@@ -50,8 +50,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         metadata != root.end() ? text(metadata->second, "textureFileName") : std::string();
     Texture2D* texture = TextureCache::getInstance().addImage(directoryOf(path) + textureName);
     if (texture == nullptr) {
-        Log::printf(LogLevel::Warning, "stage", "sprite sheet %s: texture '%s' missing", plist.c_str(),
-                    textureName.c_str());
+        Log::printf(LogLevel::Warning, "stage", "sprite sheet %s: texture '%s' missing",
+                    plist.c_str(), textureName.c_str());
         return false;
     }
     for (const auto& [name, entry] : frames->second.asDictionary()) {
@@ -59,16 +59,18 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         Vec2 offset;
         Size source;
         const PlistValue* rotated = entry.find("rotated");
-        if (!parseRect(text(entry, "frame"), rect) || rect.size.width <= 0 || rect.size.height <= 0) {
-            Log::printf(LogLevel::Warning, "stage", "sprite sheet %s: frame %s has no rectangle", plist.c_str(),
-                        name.c_str());
+        if (!parseRect(text(entry, "frame"), rect) || rect.size.width <= 0 ||
+            rect.size.height <= 0) {
+            Log::printf(LogLevel::Warning, "stage", "sprite sheet %s: frame %s has no rectangle",
+                        plist.c_str(), name.c_str());
             continue;
         }
         parsePair(text(entry, "offset"), offset.x, offset.y);
         if (!parsePair(text(entry, "sourceSize"), source.width, source.height)) {
             source = rect.size;
         }
-        frames_[name] = SpriteFrame::create(texture, rect, rotated && rotated->asBool(), offset, source);
+        frames_[name] =
+            SpriteFrame::create(texture, rect, rotated && rotated->asBool(), offset, source);
     }
     loadedSheets_.insert(plist);
     return true;
@@ -78,7 +80,9 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
     return loadedSheets_.count(plist) != 0;
 }
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) { frames_[name] = frame; }
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    frames_[name] = frame;
+}
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     auto it = frames_.find(name);

@@ -1,5 +1,7 @@
 #include "platform/render/Texture2D.h"
 
+#include <algorithm>
+
 #include "platform/core/scene/Director.h"
 #include "platform/render/GL.h"
 #include "platform/render/Image.h"
@@ -18,7 +20,8 @@ Texture2D* Texture2D::createWithImage(const Image* image) {
         for (std::size_t i = 0; i < texture->pixels_.size(); i += 4) {
             const unsigned a = texture->pixels_[i + 3];
             for (int c = 0; c < 3; ++c) {
-                texture->pixels_[i + c] = static_cast<std::uint8_t>((texture->pixels_[i + c] * a + 127) / 255);
+                texture->pixels_[i + c] =
+                    static_cast<std::uint8_t>((texture->pixels_[i + c] * a + 127) / 255);
             }
         }
     }
@@ -34,6 +37,33 @@ Texture2D* Texture2D::createForTarget(unsigned glTexture, int width, int height)
     texture->owned_ = false;
     texture->autorelease();
     return texture;
+}
+
+Texture2D* Texture2D::createEmpty(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    auto* texture = new Texture2D();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->pixels_.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    texture->autorelease();
+    return texture;
+}
+
+void Texture2D::updatePixels(int x, int y, int width, int height, const std::uint8_t* rgba) {
+    if (!owned_ || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > width_ ||
+        y + height > height_) {
+        return;
+    }
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(rgba + static_cast<std::size_t>(row) * width * 4,
+                    static_cast<std::size_t>(width) * 4,
+                    pixels_.begin() + (static_cast<std::ptrdiff_t>(y + row) * width_ + x) * 4);
+    }
+    if (name_ != 0) {
+        dirty_.push_back({x, y, width, height});
+    }
 }
 
 Texture2D::~Texture2D() {
@@ -54,13 +84,26 @@ void Texture2D::invalidate() {
 }
 
 unsigned Texture2D::getName() {
+    if (name_ != 0 && !dirty_.empty()) {
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
+        for (const Dirty& d : dirty_) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, d.x, d.y, d.width, d.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE,
+                            pixels_.data() + (static_cast<std::size_t>(d.y) * width_ + d.x) * 4);
+        }
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        dirty_.clear();
+    }
     if (name_ != 0 || !owned_ || pixels_.empty()) {
         return name_;
     }
+    dirty_.clear();
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels_.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

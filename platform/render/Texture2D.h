@@ -17,6 +17,8 @@ class Texture2D : public Ref {
 public:
     static Texture2D* createWithImage(const Image* image);
     static Texture2D* createForTarget(unsigned glTexture, int width, int height);
+    // Transparent pixels to be filled in with updatePixels (a shared atlas).
+    static Texture2D* createEmpty(int width, int height);
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
@@ -25,6 +27,9 @@ public:
     // The GL texture, uploading it first when needed.
     unsigned getName();
     void invalidate();
+    // Replaces a rectangle (premultiplied RGBA rows, top down); the GPU copy
+    // follows at the next use.
+    void updatePixels(int x, int y, int width, int height, const std::uint8_t* rgba);
     bool hasPremultipliedAlpha() const { return true; }
     const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
     ~Texture2D() override;
@@ -37,6 +42,10 @@ private:
     int height_ = 0;
     unsigned name_ = 0;
     bool owned_ = true;
+    struct Dirty {
+        int x, y, width, height;
+    };
+    std::vector<Dirty> dirty_;
 };
 
 }  // namespace stage

@@ -16,7 +16,8 @@ constexpr const char* Bold = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondens
 constexpr const char* BoldFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
@@ -34,7 +35,9 @@ FontCache::FontCache() {
     }
 }
 
-FontCache::~FontCache() { clear(); }
+FontCache::~FontCache() {
+    clear();
+}
 
 void FontCache::clear() {
     for (auto& [key, font] : fonts_) {
@@ -46,7 +49,8 @@ void FontCache::clear() {
 bool FontCache::addAliases(const std::string& plist) {
     const auto dict = FileUtils::getInstance().getValueMapFromFile(plist);
     const auto slash = plist.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : plist.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : plist.substr(0, slash + 1);
     for (const auto& [name, file] : dict) {
         aliases_[name] = folder + file.asString();
     }
@@ -60,7 +64,8 @@ std::string FontCache::resolve(const std::string& name) const {
             return path;
         }
     }
-    const std::string found = name.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(name);
+    const std::string found =
+        name.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(name);
     if (!found.empty()) {
         return found;
     }
@@ -83,7 +88,8 @@ TTF_Font* FontCache::getFont(const std::string& name, int pixelSize) {
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (font == nullptr && path != Regular) {
-        Log::printf(LogLevel::Warning, "stage", "font %s unusable, using DejaVu Sans", path.c_str());
+        Log::printf(LogLevel::Warning, "stage", "font %s unusable, using DejaVu Sans",
+                    path.c_str());
         font = TTF_OpenFont(Regular, pixelSize);
     }
     if (font == nullptr) {

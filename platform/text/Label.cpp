@@ -9,8 +9,8 @@
 
 namespace stage {
 
-Label* Label::createWithTTF(const std::string& text, const std::string& font, float size, const Size& dimensions,
-                            TextHAlignment h, TextVAlignment v) {
+Label* Label::createWithTTF(const std::string& text, const std::string& font, float size,
+                            const Size& dimensions, TextHAlignment h, TextVAlignment v) {
     auto* label = makeAutoreleased<Label>();
     label->setAnchorPoint(Vec2::middle());
     label->text_ = text;
@@ -26,6 +26,10 @@ Label* Label::createWithTTF(const std::string& text, const std::string& font, fl
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float size,
                                    const Size& dimensions, TextHAlignment h, TextVAlignment v) {
     return createWithTTF(text, font, size, dimensions, h, v);
+}
+
+Label::~Label() {
+    TextAtlas::getInstance().release(region_);
 }
 
 void Label::setString(const std::string& text) {
@@ -132,13 +136,21 @@ void Label::refresh() {
                     : vAlign_ == TextVAlignment::Center ? (box.height - textSize.height) / 2
                                                         : 0;
     textRect_ = {x, y, textSize.width, textSize.height};
+    TextAtlas& atlas = TextAtlas::getInstance();
+    atlas.release(region_);
+    region_ = {};
+    frame_.reset();
     if (drawn) {
-        RefPtr<Image> image = Image::create();
-        image->initWithRawData(bitmap.pixels.data(), bitmap.width, bitmap.height, true);
-        frame_ = SpriteFrame::create(Texture2D::createWithImage(image.get()),
-                                     Rect{0, 0, static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)});
-    } else {
-        frame_.reset();
+        region_ = atlas.allocate(bitmap.width, bitmap.height, bitmap.pixels.data());
+        if (region_.valid()) {
+            frame_ = SpriteFrame::create(atlas.getTexture(), TextAtlas::contentRect(region_));
+        } else {
+            RefPtr<Image> image = Image::create();
+            image->initWithRawData(bitmap.pixels.data(), bitmap.width, bitmap.height, true);
+            frame_ = SpriteFrame::create(
+                Texture2D::createWithImage(image.get()),
+                Rect{0, 0, static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)});
+        }
     }
     setContentSize(box);
 }
@@ -151,8 +163,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& transform) {
     if (overflow_ == Overflow::Clamp && dimensions_.width > 0) {
         local.size.width = std::min(local.size.width, dimensions_.width);
     }
-    const Quad quad = QuadMaker::make(*frame_, Rect{{}, frame_->getRectInPixels().size}, local, transform,
-                                      vertexColor());
+    const Quad quad = QuadMaker::make(*frame_, Rect{{}, frame_->getRectInPixels().size}, local,
+                                      transform, vertexColor());
     renderer.addQuads(&quad, 1, frame_->getTexture(), programState_.get(), blend_);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/render/Sprite.h"
+#include "platform/text/TextAtlas.h"
 #include "platform/text/TextBitmap.h"
 
 namespace stage {
@@ -16,10 +17,12 @@ public:
     enum class Overflow { None, Clamp, Shrink };
 
     static Label* createWithTTF(const std::string& text, const std::string& font, float size,
-                                const Size& dimensions = {}, TextHAlignment h = TextHAlignment::Left,
+                                const Size& dimensions = {},
+                                TextHAlignment h = TextHAlignment::Left,
                                 TextVAlignment v = TextVAlignment::Top);
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float size,
-                                       const Size& dimensions = {}, TextHAlignment h = TextHAlignment::Left,
+                                       const Size& dimensions = {},
+                                       TextHAlignment h = TextHAlignment::Left,
                                        TextVAlignment v = TextVAlignment::Top);
     static Label* create() { return createWithTTF("", "", 12); }
 
@@ -34,7 +37,8 @@ public:
     void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return textColor_; }
     void enableOutline(const Color4B& color, int size);
-    void enableShadow(const Color4B& color = {0, 0, 0, 128}, const Size& offset = {2, -2}, int blur = 0);
+    void enableShadow(const Color4B& color = {0, 0, 0, 128}, const Size& offset = {2, -2},
+                      int blur = 0);
     void disableEffect();
     bool isOutlineEnabled() const { return outline_ > 0; }
     bool isShadowEnabled() const { return shadow_; }
@@ -50,6 +54,7 @@ public:
     Overflow getOverflow() const { return overflow_; }
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
+    ~Label() override;
 
 private:
     void refresh();
@@ -72,6 +77,7 @@ private:
     TextVAlignment vAlign_ = TextVAlignment::Top;
     Overflow overflow_ = Overflow::None;
     Rect textRect_;  // where the bitmap sits in the content, in points
+    TextAtlas::Region region_;
 };
 
 }  // namespace stage

@@ -16,13 +16,15 @@ struct Coverage {
     std::vector<std::uint8_t> alpha;
 };
 
-bool setGlyphs(TTF_Font* font, const std::string& text, const TextStyle& style, int outline, Coverage& out) {
+bool setGlyphs(TTF_Font* font, const std::string& text, const TextStyle& style, int outline,
+               Coverage& out) {
     TTF_SetFontOutline(font, outline);
     TTF_SetFontWrappedAlign(font, style.align == TextHAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : style.align == TextHAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                          : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                         static_cast<Uint32>(std::max(0, style.wrapWidth)));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                       static_cast<Uint32>(std::max(0, style.wrapWidth)));
     TTF_SetFontOutline(font, 0);
     if (surface == nullptr) {
         return false;
@@ -36,10 +38,12 @@ bool setGlyphs(TTF_Font* font, const std::string& text, const TextStyle& style, 
     out.height = argb->h;
     out.alpha.resize(static_cast<std::size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                 static_cast<std::size_t>(y) * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                   static_cast<std::size_t>(y) * argb->pitch);
         for (int x = 0; x < out.width; ++x) {
-            out.alpha[static_cast<std::size_t>(y) * out.width + x] = static_cast<std::uint8_t>(row[x] >> 24);
+            out.alpha[static_cast<std::size_t>(y) * out.width + x] =
+                static_cast<std::uint8_t>(row[x] >> 24);
         }
     }
     SDL_FreeSurface(argb);
@@ -91,7 +95,8 @@ void paint(TextBitmap& out, const Coverage& c, int left, int top, Color4B color)
             std::uint8_t* p = &out.pixels[(static_cast<std::size_t>(ty) * out.width + tx) * 4];
             const std::uint8_t src[4] = {static_cast<std::uint8_t>(color.r * a / 255),
                                          static_cast<std::uint8_t>(color.g * a / 255),
-                                         static_cast<std::uint8_t>(color.b * a / 255), static_cast<std::uint8_t>(a)};
+                                         static_cast<std::uint8_t>(color.b * a / 255),
+                                         static_cast<std::uint8_t>(a)};
             for (int k = 0; k < 4; ++k) {
                 p[k] = static_cast<std::uint8_t>(src[k] + p[k] * (255 - a) / 255);
             }

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/actions/ScaleBy.h"
 #include "platform/core/actions/ScaleTo.h"
 #include "platform/core/base/Create.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -31,8 +32,8 @@ Button* Button::create() {
     return button;
 }
 
-Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                       TextureResType type) {
+Button* Button::create(const std::string& normal, const std::string& pressed,
+                       const std::string& disabled, TextureResType type) {
     Button* button = create();
     button->loadTextures(normal, pressed, disabled, type);
     return button;
@@ -57,15 +58,19 @@ void Button::initRenderer() {
     disabled_->setVisible(false);
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                          TextureResType type) {
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled, TextureResType type) {
     loadTextureNormal(normal, type);
     loadTexturePressed(pressed, type);
     loadTextureDisabled(disabled, type);
 }
 
-void Button::loadTextureNormal(const std::string& name, TextureResType type) { loadFrame(0, frameFor(name, type)); }
-void Button::loadTexturePressed(const std::string& name, TextureResType type) { loadFrame(1, frameFor(name, type)); }
+void Button::loadTextureNormal(const std::string& name, TextureResType type) {
+    loadFrame(0, frameFor(name, type));
+}
+void Button::loadTexturePressed(const std::string& name, TextureResType type) {
+    loadFrame(1, frameFor(name, type));
+}
 void Button::loadTextureDisabled(const std::string& name, TextureResType type) {
     loadFrame(2, frameFor(name, type));
 }
@@ -87,7 +92,8 @@ void Button::loadFrame(int state, SpriteFrame* frame) {
 
 void Button::setScale9Enabled(bool enabled) {
     scale9Enabled_ = enabled;
-    const auto type = enabled ? Scale9Sprite::RenderingType::Slice : Scale9Sprite::RenderingType::Simple;
+    const auto type =
+        enabled ? Scale9Sprite::RenderingType::Slice : Scale9Sprite::RenderingType::Simple;
     for (Scale9Sprite* r : {normal_.get(), pressed_.get(), disabled_.get()}) {
         r->setRenderingType(type);
     }
@@ -112,7 +118,9 @@ void Button::setTitleText(const std::string& text) {
     title_->setString(text);
 }
 
-std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string(); }
+std::string Button::getTitleText() const {
+    return title_ ? title_->getString() : std::string();
+}
 
 void Button::setTitleFontName(const std::string& font) {
     ensureTitle();
@@ -124,7 +132,9 @@ void Button::setTitleFontSize(float size) {
     title_->setFontSize(size);
 }
 
-float Button::getTitleFontSize() const { return title_ ? title_->getFontSize() : 0.0f; }
+float Button::getTitleFontSize() const {
+    return title_ ? title_->getFontSize() : 0.0f;
+}
 
 void Button::setTitleColor(const Color3B& color) {
     ensureTitle();
@@ -139,7 +149,9 @@ Color3B Button::getTitleColor() const {
     return {c.r, c.g, c.b};
 }
 
-void Button::onSizeChanged() { layoutRenderers(); }
+void Button::onSizeChanged() {
+    layoutRenderers();
+}
 
 void Button::layoutRenderers() {
     Node* parent = rendererParent();

@@ -18,11 +18,12 @@ public:
 
     static Button* create();
     static Button* create(const std::string& normal, const std::string& pressed = "",
-                          const std::string& disabled = "", TextureResType type = TextureResType::Local);
+                          const std::string& disabled = "",
+                          TextureResType type = TextureResType::Local);
     bool init() override;
 
-    void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                      TextureResType type = TextureResType::Local);
+    void loadTextures(const std::string& normal, const std::string& pressed,
+                      const std::string& disabled, TextureResType type = TextureResType::Local);
     void loadTextureNormal(const std::string& name, TextureResType type = TextureResType::Local);
     void loadTexturePressed(const std::string& name, TextureResType type = TextureResType::Local);
     void loadTextureDisabled(const std::string& name, TextureResType type = TextureResType::Local);

@@ -19,7 +19,8 @@ void Layout::visit(Renderer& renderer, const AffineTransform& parentTransform, b
         return;
     }
     const Size size = getContentSize();
-    renderer.pushScissor((parentTransform * getNodeToParentTransform()).apply(Rect{0, 0, size.width, size.height}));
+    renderer.pushScissor(
+        (parentTransform * getNodeToParentTransform()).apply(Rect{0, 0, size.width, size.height}));
     Widget::visit(renderer, parentTransform, parentDirty);
     renderer.popScissor();
 }
@@ -28,11 +29,14 @@ void Layout::draw(Renderer& renderer, const AffineTransform& transform) {
     if (backgroundType_ != BackGroundColorType::Solid) {
         return;
     }
-    const Color3B shown{static_cast<std::uint8_t>(backgroundColor_.r * getDisplayedColor().r / 255),
-                        static_cast<std::uint8_t>(backgroundColor_.g * getDisplayedColor().g / 255),
-                        static_cast<std::uint8_t>(backgroundColor_.b * getDisplayedColor().b / 255)};
-    const auto opacity = static_cast<std::uint8_t>(backgroundOpacity_ * getDisplayedOpacity() / 255);
-    const Quad quad = QuadMaker::solid(Rect{{}, getContentSize()}, transform, premultipliedColor(shown, opacity));
+    const Color3B shown{
+        static_cast<std::uint8_t>(backgroundColor_.r * getDisplayedColor().r / 255),
+        static_cast<std::uint8_t>(backgroundColor_.g * getDisplayedColor().g / 255),
+        static_cast<std::uint8_t>(backgroundColor_.b * getDisplayedColor().b / 255)};
+    const auto opacity =
+        static_cast<std::uint8_t>(backgroundOpacity_ * getDisplayedOpacity() / 255);
+    const Quad quad =
+        QuadMaker::solid(Rect{{}, getContentSize()}, transform, premultipliedColor(shown, opacity));
     renderer.addQuads(&quad, 1, nullptr, nullptr);
 }
 

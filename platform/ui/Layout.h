@@ -20,7 +20,8 @@ public:
     void setBackGroundColorOpacity(std::uint8_t opacity) { backgroundOpacity_ = opacity; }
     std::uint8_t getBackGroundColorOpacity() const { return backgroundOpacity_; }
 
-    void visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty) override;
+    void visit(Renderer& renderer, const AffineTransform& parentTransform,
+               bool parentDirty) override;
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 private:

@@ -24,7 +24,9 @@ ScrollView* ScrollView::create() {
     return view;
 }
 
-void ScrollView::addChild(Node* child, int localZOrder) { inner_->addChild(child, localZOrder); }
+void ScrollView::addChild(Node* child, int localZOrder) {
+    inner_->addChild(child, localZOrder);
+}
 
 void ScrollView::onSizeChanged() {
     if (!inner_) {
@@ -32,7 +34,8 @@ void ScrollView::onSizeChanged() {
     }
     const Size size = getContentSize();
     const Size inner = inner_->getContentSize();
-    inner_->setContentSize({std::max(size.width, inner.width), std::max(size.height, inner.height)});
+    inner_->setContentSize(
+        {std::max(size.width, inner.width), std::max(size.height, inner.height)});
     setInnerContainerPosition(inner_->getPosition());
 }
 
@@ -50,10 +53,13 @@ void ScrollView::setInnerContainerPosition(const Vec2& position) {
 }
 
 void ScrollView::jumpToTop() {
-    setInnerContainerPosition({inner_->getPositionX(), getContentSize().height - inner_->getContentSize().height});
+    setInnerContainerPosition(
+        {inner_->getPositionX(), getContentSize().height - inner_->getContentSize().height});
 }
 
-void ScrollView::jumpToBottom() { setInnerContainerPosition({inner_->getPositionX(), 0}); }
+void ScrollView::jumpToBottom() {
+    setInnerContainerPosition({inner_->getPositionX(), 0});
+}
 
 void ScrollView::dragBy(Vec2 delta) {
     if (direction_ == Direction::Vertical) {
@@ -78,7 +84,8 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
     if (type == TouchEventType::Began) {
         dragging_ = false;
     } else if (type == TouchEventType::Moved) {
-        if (!dragging_ && touch->getLocation().distance(touch->getStartLocation()) > DragThreshold) {
+        if (!dragging_ &&
+            touch->getLocation().distance(touch->getStartLocation()) > DragThreshold) {
             dragging_ = true;
             // The drag belongs to the list now, not to the button under it.
             sender->setHighlighted(false);

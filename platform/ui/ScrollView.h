@@ -27,9 +27,13 @@ public:
     using Layout::addChild;
     const std::vector<Node*>& getChildren() const override { return inner_->getChildren(); }
     std::size_t getChildrenCount() const override { return inner_->getChildrenCount(); }
-    Node* getChildByName(const std::string& name) const override { return inner_->getChildByName(name); }
+    Node* getChildByName(const std::string& name) const override {
+        return inner_->getChildByName(name);
+    }
     Node* getChildByTag(int tag) const override { return inner_->getChildByTag(tag); }
-    void removeChild(Node* child, bool cleanup = true) override { inner_->removeChild(child, cleanup); }
+    void removeChild(Node* child, bool cleanup = true) override {
+        inner_->removeChild(child, cleanup);
+    }
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;

@@ -50,15 +50,21 @@ void Text::setFontSize(float size) {
     fitToLabel();
 }
 
-void Text::setTextColor(const Color4B& color) { label_->setTextColor(color); }
+void Text::setTextColor(const Color4B& color) {
+    label_->setTextColor(color);
+}
 
 void Text::setTextAreaSize(const Size& size) {
     label_->setDimensions(size.width, size.height);
     fitToLabel();
 }
 
-void Text::setTextHorizontalAlignment(TextHAlignment h) { label_->setHorizontalAlignment(h); }
-void Text::setTextVerticalAlignment(TextVAlignment v) { label_->setVerticalAlignment(v); }
+void Text::setTextHorizontalAlignment(TextHAlignment h) {
+    label_->setHorizontalAlignment(h);
+}
+void Text::setTextVerticalAlignment(TextVAlignment v) {
+    label_->setVerticalAlignment(v);
+}
 
 void Text::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
     label_->enableShadow(color, offset, blurRadius);

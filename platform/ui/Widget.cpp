@@ -102,7 +102,9 @@ bool Widget::isClippingParentContainsPoint(const Vec2& world) const {
     return true;
 }
 
-Widget* Widget::getParentWidget() const { return dynamic_cast<Widget*>(getParent()); }
+Widget* Widget::getParentWidget() const {
+    return dynamic_cast<Widget*>(getParent());
+}
 
 void Widget::propagate(TouchEventType type, Touch* touch) {
     if (!propagateTouchEvents_) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/base/Log.h"
+#include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/render/GL.h"
 #include "platform/render/Image.h"
@@ -36,20 +37,32 @@ SDL_GLContext makeContext(SDL_Window* window) {
 KeyCode keyCode(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Back;
-        case SDLK_RETURN: return KeyCode::Enter;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        case SDLK_UP: return KeyCode::Up;
-        case SDLK_DOWN: return KeyCode::Down;
-        default: return KeyCode::Other;
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_RETURN:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        default:
+            return KeyCode::Other;
     }
 }
 
 }  // namespace
 
-Window* Window::getCurrent() { return current(); }
+Window* Window::getCurrent() {
+    return current();
+}
 
 std::unique_ptr<Window> Window::create(const Options& options) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
@@ -65,8 +78,9 @@ std::unique_ptr<Window> Window::create(const Options& options) {
     if (options.hidden) {
         flags |= SDL_WINDOW_HIDDEN;
     }
-    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
+    window->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
     if (window->window_ == nullptr) {
         Log::printf(LogLevel::Error, "stage", "no window: %s", SDL_GetError());
         return nullptr;
@@ -108,7 +122,9 @@ Size Window::getPixelSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Window::resized() { Director::getInstance().getView().setFrameSize(getPixelSize()); }
+void Window::resized() {
+    Director::getInstance().getView().setFrameSize(getPixelSize());
+}
 
 void Window::drawFrame(Scene* scene) {
     renderer_->resetStats();
@@ -117,7 +133,9 @@ void Window::drawFrame(Scene* scene) {
     renderer_->flush();
 }
 
-void Window::presentFrame() { SDL_GL_SwapWindow(window_); }
+void Window::presentFrame() {
+    SDL_GL_SwapWindow(window_);
+}
 
 Image* Window::readFrame() const {
     const Size size = getPixelSize();
@@ -137,7 +155,9 @@ Image* Window::readFrame() const {
     return image;
 }
 
-void Window::recreateContext() { renderer_->contextRecreated(); }
+void Window::recreateContext() {
+    renderer_->contextRecreated();
+}
 
 bool Window::pollEvents() {
     const View& view = Director::getInstance().getView();
@@ -154,7 +174,9 @@ bool Window::pollEvents() {
     bool keepGoing = true;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: keepGoing = false; break;
+            case SDL_QUIT:
+                keepGoing = false;
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     resized();
@@ -162,13 +184,28 @@ bool Window::pollEvents() {
                     input_.cancelAll();
                 }
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: Director::getInstance().stopAnimation(); break;
-            case SDL_APP_DIDENTERFOREGROUND: Director::getInstance().startAnimation(); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Director::getInstance().stopAnimation();
+                Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
+                    EventDidEnterBackground);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Director::getInstance().startAnimation();
+                Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
+                    EventWillEnterForeground);
+                break;
+            case SDL_TEXTINPUT:
+                Director::getInstance().getEventDispatcher()->dispatchCustomEvent(EventTextInput,
+                                                                                  event.text.text);
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                    input_.touch(event.type == SDL_MOUSEBUTTONDOWN ? EventTouch::Phase::Began : EventTouch::Phase::Ended,
-                                 InputRouter::MouseTouchId, toDesign(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT &&
+                    event.button.which != SDL_TOUCH_MOUSEID) {
+                    input_.touch(event.type == SDL_MOUSEBUTTONDOWN ? EventTouch::Phase::Began
+                                                                   : EventTouch::Phase::Ended,
+                                 InputRouter::MouseTouchId,
+                                 toDesign(event.button.x, event.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
@@ -184,7 +221,8 @@ bool Window::pollEvents() {
                                    : event.type == SDL_FINGERUP ? EventTouch::Phase::Ended
                                                                 : EventTouch::Phase::Moved;
                 input_.touch(phase, static_cast<int>(event.tfinger.fingerId % 1000) + 1,
-                             view.frameToDesign({event.tfinger.x * pixels.width, event.tfinger.y * pixels.height}));
+                             view.frameToDesign({event.tfinger.x * pixels.width,
+                                                 event.tfinger.y * pixels.height}));
                 break;
             }
             case SDL_KEYDOWN:
@@ -193,7 +231,8 @@ bool Window::pollEvents() {
                     input_.key(keyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return keepGoing;

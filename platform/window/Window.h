@@ -19,6 +19,11 @@ class Image;
 
 class Window : public FrameDrawer {
 public:
+    // Typed text, as UTF-8 (const char*) in the event's user data.
+    static constexpr const char* EventTextInput = "stage_text_input";
+    static constexpr const char* EventDidEnterBackground = "application_did_enter_background";
+    static constexpr const char* EventWillEnterForeground = "application_will_enter_foreground";
+
     struct Options {
         int width = 960;
         int height = 640;

@@ -11,8 +11,12 @@ namespace stage {
 class ActionEase : public ActionInterval {
 public:
     static ActionEase* create(ActionInterval* action, Easing easing, float parameter = 0.0f);
-    static ActionEase* easeIn(ActionInterval* action, float rate) { return create(action, Easing::In, rate); }
-    static ActionEase* easeOut(ActionInterval* action, float rate) { return create(action, Easing::Out, rate); }
+    static ActionEase* easeIn(ActionInterval* action, float rate) {
+        return create(action, Easing::In, rate);
+    }
+    static ActionEase* easeOut(ActionInterval* action, float rate) {
+        return create(action, Easing::Out, rate);
+    }
     static ActionEase* easeInOut(ActionInterval* action, float rate) {
         return create(action, Easing::InOut, rate);
     }

@@ -7,7 +7,9 @@
 
 namespace stage {
 
-Blink* Blink::create(float duration, int blinks) { return makeAutoreleased<Blink>(duration, blinks); }
+Blink* Blink::create(float duration, int blinks) {
+    return makeAutoreleased<Blink>(duration, blinks);
+}
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

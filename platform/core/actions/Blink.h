@@ -8,7 +8,8 @@ namespace stage {
 class Blink : public ActionInterval {
 public:
     static Blink* create(float duration, int blinks);
-    Blink(float duration, int blinks) : ActionInterval(duration), blinks_(blinks > 0 ? blinks : 1) {}
+    Blink(float duration, int blinks)
+        : ActionInterval(duration), blinks_(blinks > 0 ? blinks : 1) {}
 
     void startWithTarget(Node* target) override;
     void stop() override;

@@ -22,10 +22,4 @@ void FadeTo::update(float t) {
     target_->setOpacity(static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f))));
 }
 
-FadeIn* FadeIn::create(float duration) { return makeAutoreleased<FadeIn>(duration); }
-
-FadeTo* FadeIn::reverse() const { return FadeOut::create(duration_); }
-
-FadeOut* FadeOut::create(float duration) { return makeAutoreleased<FadeOut>(duration); }
-
 }  // namespace stage

@@ -20,20 +20,4 @@ protected:
     std::uint8_t start_ = 255;
 };
 
-class FadeIn : public FadeTo {
-public:
-    static FadeIn* create(float duration);
-    explicit FadeIn(float duration) : FadeTo(duration, 255) {}
-    FadeIn* clone() const override { return create(duration_); }
-    FadeTo* reverse() const override;
-};
-
-class FadeOut : public FadeTo {
-public:
-    static FadeOut* create(float duration);
-    explicit FadeOut(float duration) : FadeTo(duration, 0) {}
-    FadeOut* clone() const override { return create(duration_); }
-    FadeTo* reverse() const override { return FadeIn::create(duration_); }
-};
-
 }  // namespace stage

@@ -5,7 +5,9 @@
 
 namespace stage {
 
-MoveBy* MoveBy::create(float duration, Vec2 delta) { return makeAutoreleased<MoveBy>(duration, delta); }
+MoveBy* MoveBy::create(float duration, Vec2 delta) {
+    return makeAutoreleased<MoveBy>(duration, delta);
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -17,15 +19,6 @@ void MoveBy::update(float t) {
     start_ += target_->getPosition() - previous_;
     previous_ = start_ + delta_ * t;
     target_->setPosition(previous_);
-}
-
-MoveTo* MoveTo::create(float duration, Vec2 position) {
-    return makeAutoreleased<MoveTo>(duration, position);
-}
-
-void MoveTo::startWithTarget(Node* target) {
-    MoveBy::startWithTarget(target);
-    delta_ = end_ - start_;
 }
 
 }  // namespace stage

@@ -16,16 +16,8 @@ void RotateBy::startWithTarget(Node* target) {
     start_ = target->getRotation();
 }
 
-void RotateBy::update(float t) { target_->setRotation(start_ + delta_ * t); }
-
-RotateTo* RotateTo::create(float duration, float degrees) {
-    return makeAutoreleased<RotateTo>(duration, degrees);
-}
-
-void RotateTo::startWithTarget(Node* target) {
-    RotateBy::startWithTarget(target);
-    start_ = std::fmod(start_, 360.0f);
-    delta_ = std::remainder(end_ - start_, 360.0f);
+void RotateBy::update(float t) {
+    target_->setRotation(start_ + delta_ * t);
 }
 
 }  // namespace stage

@@ -5,7 +5,9 @@
 
 namespace stage {
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float sx, float sy) {
     return makeAutoreleased<ScaleTo>(duration, sx, sy);
@@ -19,18 +21,8 @@ void ScaleTo::startWithTarget(Node* target) {
     deltaY_ = endY_ - startY_;
 }
 
-void ScaleTo::update(float t) { target_->setScale(startX_ + deltaX_ * t, startY_ + deltaY_ * t); }
-
-ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
-
-ScaleBy* ScaleBy::create(float duration, float sx, float sy) {
-    return makeAutoreleased<ScaleBy>(duration, sx, sy);
-}
-
-void ScaleBy::startWithTarget(Node* target) {
-    ScaleTo::startWithTarget(target);
-    deltaX_ = startX_ * endX_ - startX_;
-    deltaY_ = startY_ * endY_ - startY_;
+void ScaleTo::update(float t) {
+    target_->setScale(startX_ + deltaX_ * t, startY_ + deltaY_ * t);
 }
 
 }  // namespace stage

@@ -52,7 +52,9 @@ void Spawn::update(float t) {
     two_->update(t);
 }
 
-Spawn* Spawn::clone() const { return createWithTwoActions(one_->clone(), two_->clone()); }
+Spawn* Spawn::clone() const {
+    return createWithTwoActions(one_->clone(), two_->clone());
+}
 
 Spawn* Spawn::reverse() const {
     FiniteTimeAction* a = one_->reverse();

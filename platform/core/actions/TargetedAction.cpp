@@ -22,9 +22,13 @@ void TargetedAction::stop() {
     ActionInterval::stop();
 }
 
-void TargetedAction::update(float t) { inner_->update(t); }
+void TargetedAction::update(float t) {
+    inner_->update(t);
+}
 
-TargetedAction* TargetedAction::clone() const { return create(forcedTarget_.get(), inner_->clone()); }
+TargetedAction* TargetedAction::clone() const {
+    return create(forcedTarget_.get(), inner_->clone());
+}
 
 TargetedAction* TargetedAction::reverse() const {
     FiniteTimeAction* back = inner_->reverse();

@@ -14,7 +14,9 @@ std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
 
 }  // namespace
 
-TintTo* TintTo::create(float duration, Color3B color) { return makeAutoreleased<TintTo>(duration, color); }
+TintTo* TintTo::create(float duration, Color3B color) {
+    return makeAutoreleased<TintTo>(duration, color);
+}
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -22,7 +24,8 @@ void TintTo::startWithTarget(Node* target) {
 }
 
 void TintTo::update(float t) {
-    target_->setColor({mix(start_.r, end_.r, t), mix(start_.g, end_.g, t), mix(start_.b, end_.b, t)});
+    target_->setColor(
+        {mix(start_.r, end_.r, t), mix(start_.g, end_.g, t), mix(start_.b, end_.b, t)});
 }
 
 }  // namespace stage

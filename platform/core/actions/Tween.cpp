@@ -47,26 +47,40 @@ float backInOut(float t) {
 
 float tween(Easing easing, float t, float p) {
     switch (easing) {
-        case Easing::Linear: return t;
-        case Easing::In: return std::pow(t, p);
-        case Easing::Out: return std::pow(t, 1 / p);
+        case Easing::Linear:
+            return t;
+        case Easing::In:
+            return std::pow(t, p);
+        case Easing::Out:
+            return std::pow(t, 1 / p);
         case Easing::InOut:
             t *= 2;
             return t < 1 ? 0.5f * std::pow(t, p) : 1.0f - 0.5f * std::pow(2 - t, p);
-        case Easing::SineIn: return 1 - std::cos(t * Pi / 2);
-        case Easing::SineOut: return std::sin(t * Pi / 2);
-        case Easing::SineInOut: return -0.5f * (std::cos(Pi * t) - 1);
-        case Easing::ExponentialIn: return t == 0 ? 0 : std::pow(2.0f, 10 * (t - 1)) - 0.001f * (1 - t);
-        case Easing::ExponentialOut: return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
-        case Easing::BackIn: return t * t * ((Overshoot + 1) * t - Overshoot);
+        case Easing::SineIn:
+            return 1 - std::cos(t * Pi / 2);
+        case Easing::SineOut:
+            return std::sin(t * Pi / 2);
+        case Easing::SineInOut:
+            return -0.5f * (std::cos(Pi * t) - 1);
+        case Easing::ExponentialIn:
+            return t == 0 ? 0 : std::pow(2.0f, 10 * (t - 1)) - 0.001f * (1 - t);
+        case Easing::ExponentialOut:
+            return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Easing::BackIn:
+            return t * t * ((Overshoot + 1) * t - Overshoot);
         case Easing::BackOut:
             t -= 1;
             return t * t * ((Overshoot + 1) * t + Overshoot) + 1;
-        case Easing::BackInOut: return backInOut(t);
-        case Easing::ElasticOut: return elasticOut(t, p);
-        case Easing::BounceOut: return bounceOut(t);
-        case Easing::QuadIn: return t * t;
-        case Easing::QuadOut: return -t * (t - 2);
+        case Easing::BackInOut:
+            return backInOut(t);
+        case Easing::ElasticOut:
+            return elasticOut(t, p);
+        case Easing::BounceOut:
+            return bounceOut(t);
+        case Easing::QuadIn:
+            return t * t;
+        case Easing::QuadOut:
+            return -t * (t - 2);
     }
     return t;
 }

@@ -5,18 +5,18 @@ namespace stage {
 
 enum class Easing : int {
     Linear,
-    In,         // t^rate
-    Out,        // t^(1/rate)
-    InOut,      // In on the first half, mirrored on the second
+    In,     // t^rate
+    Out,    // t^(1/rate)
+    InOut,  // In on the first half, mirrored on the second
     SineIn,
     SineOut,
     SineInOut,
     ExponentialIn,
     ExponentialOut,
-    BackIn,     // pulls back before moving (overshoot 1.70158)
-    BackOut,    // overshoots the end, then settles
+    BackIn,   // pulls back before moving (overshoot 1.70158)
+    BackOut,  // overshoots the end, then settles
     BackInOut,
-    ElasticOut, // period as parameter
+    ElasticOut,  // period as parameter
     BounceOut,
     QuadIn,
     QuadOut,

@@ -27,11 +27,11 @@ public:
 
 }  // namespace stage
 
-#define STAGE_ASSERT(condition)                                          \
-    do {                                                                 \
-        if (!(condition)) {                                              \
-            ::stage::Log::assertion(__FILE__, __func__, __LINE__);       \
-        }                                                                \
+#define STAGE_ASSERT(condition)                                    \
+    do {                                                           \
+        if (!(condition)) {                                        \
+            ::stage::Log::assertion(__FILE__, __func__, __LINE__); \
+        }                                                          \
     } while (false)
 
 #define STAGE_ASSERT_FAIL() ::stage::Log::assertion(__FILE__, __func__, __LINE__)

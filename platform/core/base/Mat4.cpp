@@ -30,7 +30,8 @@ void Mat4::transform(float& x, float& y, float& z, float& w) const {
     const float in[4] = {x, y, z, w};
     float out[4];
     for (int row = 0; row < 4; ++row) {
-        out[row] = at(row, 0) * in[0] + at(row, 1) * in[1] + at(row, 2) * in[2] + at(row, 3) * in[3];
+        out[row] =
+            at(row, 0) * in[0] + at(row, 1) * in[1] + at(row, 2) * in[2] + at(row, 3) * in[3];
     }
     x = out[0];
     y = out[1];

@@ -11,6 +11,8 @@ int Random::between(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(engine());
 }
 
-float Random::unit() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine()); }
+float Random::unit() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine());
+}
 
 }  // namespace stage

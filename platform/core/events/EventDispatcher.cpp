@@ -12,7 +12,8 @@ namespace stage {
 namespace {
 
 void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order) {
-    node->forEachInDrawOrder([&order](Node* n) { order.emplace(n, static_cast<int>(order.size())); });
+    node->forEachInDrawOrder(
+        [&order](Node* n) { order.emplace(n, static_cast<int>(order.size())); });
 }
 
 }  // namespace
@@ -47,8 +48,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     add(listener);
 }
 
-EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& name,
-                                                             EventListenerCustom::Callback callback) {
+EventListenerCustom* EventDispatcher::addCustomEventListener(
+    const std::string& name, EventListenerCustom::Callback callback) {
     auto* listener = EventListenerCustom::create(name, std::move(callback));
     addEventListenerWithFixedPriority(listener, 1);
     return listener;
@@ -111,7 +112,9 @@ std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Kind 
             numberInDrawOrder(root, order);
         }
     }
-    auto band = [](const EventListener& l) { return l.getSceneGraphNode() ? 0 : l.getFixedPriority(); };
+    auto band = [](const EventListener& l) {
+        return l.getSceneGraphNode() ? 0 : l.getFixedPriority();
+    };
     auto depth = [&order](const EventListener& l) {
         auto it = order.find(l.getSceneGraphNode());
         return it == order.end() ? -1 : it->second;
@@ -127,9 +130,15 @@ std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Kind 
 
 void EventDispatcher::dispatchEvent(Event* event) {
     switch (event->getType()) {
-        case Event::Type::Touch: dispatchTouch(static_cast<EventTouch*>(event)); break;
-        case Event::Type::Keyboard: dispatchKeyboard(static_cast<EventKeyboard*>(event)); break;
-        case Event::Type::Custom: dispatchCustom(static_cast<EventCustom*>(event)); break;
+        case Event::Type::Touch:
+            dispatchTouch(static_cast<EventTouch*>(event));
+            break;
+        case Event::Type::Keyboard:
+            dispatchKeyboard(static_cast<EventKeyboard*>(event));
+            break;
+        case Event::Type::Custom:
+            dispatchCustom(static_cast<EventCustom*>(event));
+            break;
     }
 }
 
@@ -163,10 +172,10 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
             if (finishing) {
                 listener->unclaim(touch);
             }
-            const auto& callback = event->getPhase() == EventTouch::Phase::Moved ? listener->onTouchMoved
-                                   : event->getPhase() == EventTouch::Phase::Ended
-                                       ? listener->onTouchEnded
-                                       : listener->onTouchCancelled;
+            const auto& callback =
+                event->getPhase() == EventTouch::Phase::Moved   ? listener->onTouchMoved
+                : event->getPhase() == EventTouch::Phase::Ended ? listener->onTouchEnded
+                                                                : listener->onTouchCancelled;
             if (listener->isLive() && callback) {
                 callback(touch, event);
             }
@@ -187,7 +196,8 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
             continue;
         }
         event->setCurrentTarget(listener->getSceneGraphNode());
-        const auto& callback = event->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
+        const auto& callback =
+            event->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
         if (callback) {
             callback(event->getKeyCode(), event);
         }

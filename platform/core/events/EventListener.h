@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/core/base/Ref.h"
-#include "platform/core/events/Event.h"
+#include "platform/core/events/EventCustom.h"
+#include "platform/core/events/EventKeyboard.h"
+#include "platform/core/events/EventTouch.h"
 
 namespace stage {
 

@@ -21,7 +21,9 @@ public:
 
 private:
     EventListenerCustom(std::string name, Callback callback)
-        : EventListener(Kind::Custom), eventName_(std::move(name)), callback_(std::move(callback)) {}
+        : EventListener(Kind::Custom),
+          eventName_(std::move(name)),
+          callback_(std::move(callback)) {}
 
     std::string eventName_;
     Callback callback_;

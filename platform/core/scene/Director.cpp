@@ -23,7 +23,14 @@ Director::Director()
       actionManager_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()) {
     dispatcher_->setSceneRoot([this]() -> Node* { return running_.get(); });
-    reset();
+    // Objects made before the first use of the director may sit in the pool; leave them be.
+    scheduleActions();
+}
+
+void Director::scheduleActions() {
+    ActionManager* actions = actionManager_.get();
+    scheduler_->scheduleUpdate(actions, INT_MIN, false,
+                               [actions](float dt) { actions->update(dt); });
 }
 
 void Director::reset() {
@@ -35,8 +42,7 @@ void Director::reset() {
     next_.reset();
     AutoreleasePool::getInstance().clear();
     dispatcher_->removeAllEventListeners();
-    ActionManager* actions = actionManager_.get();
-    scheduler_->scheduleUpdate(actions, INT_MIN, false, [actions](float dt) { actions->update(dt); });
+    scheduleActions();
     paused_ = false;
     animating_ = true;
     ended_ = false;

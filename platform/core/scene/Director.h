@@ -70,6 +70,7 @@ public:
 
 private:
     Director();
+    void scheduleActions();
     void switchScene();
 
     std::unique_ptr<Scheduler> scheduler_;

@@ -24,7 +24,9 @@ std::uint32_t nextOrderOfArrival() {
 
 }  // namespace
 
-Node* Node::create() { return makeAutoreleased<Node>(); }
+Node* Node::create() {
+    return makeAutoreleased<Node>();
+}
 
 Node::Node() : orderOfArrival_(nextOrderOfArrival()) {}
 
@@ -46,13 +48,21 @@ Node::~Node() {
     director.getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
-Scheduler* Node::getScheduler() { return Director::getInstance().getScheduler(); }
-ActionManager* Node::getActionManager() { return Director::getInstance().getActionManager(); }
-EventDispatcher* Node::getEventDispatcher() { return Director::getInstance().getEventDispatcher(); }
+Scheduler* Node::getScheduler() {
+    return Director::getInstance().getScheduler();
+}
+ActionManager* Node::getActionManager() {
+    return Director::getInstance().getActionManager();
+}
+EventDispatcher* Node::getEventDispatcher() {
+    return Director::getInstance().getEventDispatcher();
+}
 
 // ---- hierarchy -------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (child == nullptr || child->parent_ != nullptr || child == this) {
@@ -115,7 +125,8 @@ void Node::detachChild(std::vector<Node*>& list, Node* child, bool cleanup) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    auto it = std::find_if(children_.begin(), children_.end(), [tag](Node* n) { return n->tag_ == tag; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [tag](Node* n) { return n->tag_ == tag; });
     return it == children_.end() ? nullptr : *it;
 }
 
@@ -125,7 +136,9 @@ Node* Node::getChildByName(const std::string& name) const {
     return it == children_.end() ? nullptr : *it;
 }
 
-void Node::removeChild(Node* child, bool cleanup) { detachChild(children_, child, cleanup); }
+void Node::removeChild(Node* child, bool cleanup) {
+    detachChild(children_, child, cleanup);
+}
 
 void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = getChildByTag(tag)) {
@@ -477,7 +490,9 @@ void Node::scheduleUpdateWithPriority(int priority) {
                                    [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    getScheduler()->unscheduleUpdate(this);
+}
 
 void Node::schedule(std::function<void(float)> callback, const std::string& key) {
     schedule(std::move(callback), 0.0f, Scheduler::RepeatForever, 0.0f, key);
@@ -497,7 +512,9 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
     schedule(std::move(callback), 0.0f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    getScheduler()->unschedule(key, this);
+}
 
 void Node::unscheduleAllCallbacks() {
     getScheduler()->unscheduleAllForTarget(this);
@@ -518,11 +535,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { getActionManager()->removeAction(action); }
-void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { getActionManager()->removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return getActionManager()->getActionByTag(tag, this); }
+void Node::stopAllActions() {
+    getActionManager()->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    getActionManager()->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    getActionManager()->removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    getActionManager()->removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return getActionManager()->getActionByTag(tag, this);
+}
 std::size_t Node::getNumberOfRunningActions() const {
     return getActionManager()->getNumberOfRunningActionsInTarget(this);
 }

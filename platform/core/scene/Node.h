@@ -101,11 +101,17 @@ public:
     Rect getBoundingBox() const;
 
     const AffineTransform& getNodeToParentTransform() const;
-    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+    AffineTransform getParentToNodeTransform() const {
+        return getNodeToParentTransform().inverse();
+    }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
-    Vec2 convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
-    Vec2 convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
+    Vec2 convertToNodeSpace(const Vec2& world) const {
+        return getWorldToNodeTransform().apply(world);
+    }
+    Vec2 convertToWorldSpace(const Vec2& local) const {
+        return getNodeToWorldTransform().apply(local);
+    }
     Vec2 convertToNodeSpaceAR(const Vec2& world) const;
     Vec2 convertToWorldSpaceAR(const Vec2& local) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;

@@ -7,8 +7,8 @@ namespace stage {
 void Scheduler::schedule(Callback callback, void* target, float interval, unsigned repeat,
                          float delay, bool paused, const std::string& key) {
     unschedule(key, target);
-    auto timer = std::make_shared<Timer>(Timer{target, key, std::move(callback),
-                                               std::max(0.0f, interval), repeat, std::max(0.0f, delay)});
+    auto timer = std::make_shared<Timer>(Timer{
+        target, key, std::move(callback), std::max(0.0f, interval), repeat, std::max(0.0f, delay)});
     // Without a delay the first firing waits one interval, like every later one.
     timer->delayDone = timer->delay == 0.0f;
     timers_.push_back(std::move(timer));
@@ -63,11 +63,17 @@ void Scheduler::unscheduleUpdate(void* target) {
     std::erase_if(updates_, [](const auto& u) { return u->removed; });
 }
 
-void Scheduler::pauseTarget(void* target) { paused_.insert(target); }
+void Scheduler::pauseTarget(void* target) {
+    paused_.insert(target);
+}
 
-void Scheduler::resumeTarget(void* target) { paused_.erase(target); }
+void Scheduler::resumeTarget(void* target) {
+    paused_.erase(target);
+}
 
-bool Scheduler::isTargetPaused(void* target) const { return paused_.count(target) != 0; }
+bool Scheduler::isTargetPaused(void* target) const {
+    return paused_.count(target) != 0;
+}
 
 void Scheduler::performFunctionInMainThread(std::function<void()> function) {
     std::lock_guard lock(functionsMutex_);

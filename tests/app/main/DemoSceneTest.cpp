@@ -23,11 +23,15 @@ struct Rgb {
 
 // The colour at a design point (480 × 320, y up) of a 960 × 640 frame.
 Rgb at(const stage::Image* image, float x, float y) {
-    const std::uint32_t p = image->getPixel(static_cast<int>(x * 2), static_cast<int>((320 - y) * 2));
-    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF)};
+    const std::uint32_t p =
+        image->getPixel(static_cast<int>(x * 2), static_cast<int>((320 - y) * 2));
+    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF),
+            static_cast<int>((p >> 8) & 0xFF)};
 }
 
-int brightness(Rgb c) { return c.r + c.g + c.b; }
+int brightness(Rgb c) {
+    return c.r + c.g + c.b;
+}
 
 class DemoSceneTest : public ::testing::Test {
 protected:
@@ -96,7 +100,8 @@ TEST_F(DemoSceneTest, TheDialogDarkensAndPausesWhatIsUnderIt) {
     auto during = shoot();
     for (stage::Vec2 p : {stage::Vec2{30, 30}, stage::Vec2{400, 250}, stage::Vec2{60, 200}}) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-        EXPECT_LT(brightness(at(during.get(), p.x, p.y)), brightness(at(before.get(), p.x, p.y)) * 0.7);
+        EXPECT_LT(brightness(at(during.get(), p.x, p.y)),
+                  brightness(at(before.get(), p.x, p.y)) * 0.7);
     }
     tap({30, 30});
     viewer_->stepFrames(30);
@@ -107,7 +112,8 @@ TEST_F(DemoSceneTest, TheDialogDarkensAndPausesWhatIsUnderIt) {
 
 TEST(SceneFilesTest, EverySceneFileOfTheResourcesPassesTheSchema) {
     registerViewerLoaders();
-    const std::filesystem::path folder = std::filesystem::path(ResourceSetup::sourceRoot()) / "scenes";
+    const std::filesystem::path folder =
+        std::filesystem::path(ResourceSetup::sourceRoot()) / "scenes";
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json") {
@@ -116,8 +122,8 @@ TEST(SceneFilesTest, EverySceneFileOfTheResourcesPassesTheSchema) {
         SCOPED_TRACE(entry.path().filename().string());
         const auto text = stage::FileUtils::readFile(entry.path().string());
         ASSERT_TRUE(text);
-        const auto problems =
-            stage::SceneSchema::check(*text, stage::NodeLoaderLibrary::getInstance(), entry.path().filename());
+        const auto problems = stage::SceneSchema::check(
+            *text, stage::NodeLoaderLibrary::getInstance(), entry.path().filename());
         EXPECT_TRUE(problems.empty()) << problems.front();
         ++checked;
     }

@@ -1,8 +1,7 @@
-#include "app/main/ViewerOptions.h"
-
 #include <gtest/gtest.h>
 
 #include "app/main/InputScript.h"
+#include "app/main/ViewerOptions.h"
 
 namespace {
 
@@ -14,9 +13,10 @@ TEST(ViewerOptionsTest, ReadsEveryOption) {
     ViewerOptions o;
     o.width = -1;  // junk, to prove it is overwritten
     std::string error;
-    ASSERT_TRUE(ViewerOptions::parse({"--scene", "home.json", "--screenshot", "out.png", "--frames", "30", "--script",
-                                      "s.txt", "--size", "1280x720", "--fixed-step"},
-                                     o, error));
+    ASSERT_TRUE(
+        ViewerOptions::parse({"--scene", "home.json", "--screenshot", "out.png", "--frames", "30",
+                              "--script", "s.txt", "--size", "1280x720", "--fixed-step"},
+                             o, error));
     EXPECT_EQ(o.scene, "home.json");
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.frames, 30);
@@ -47,11 +47,21 @@ TEST(ViewerOptionsTest, RefusesBadCommandLines) {
     const Case cases[] = {
         {{"--bogus"}, "unknown option", "unknown option \"--bogus\""},
         {{"--scene"}, "missing value", "--scene needs a value"},
-        {{"--scene", "--fixed-step"}, "an option where the value should be", "--scene needs a value"},
-        {{"--frames", "0"}, "no frames", "--frames wants a whole number from 1 to 1000000, not \"0\""},
-        {{"--frames", "12x"}, "trailing junk", "--frames wants a whole number from 1 to 1000000, not \"12x\""},
-        {{"--size", "960"}, "no height", "--size wants WIDTHxHEIGHT in pixels from 64 to 8192, not \"960\""},
-        {{"--size", "10x10"}, "too small", "--size wants WIDTHxHEIGHT in pixels from 64 to 8192, not \"10x10\""},
+        {{"--scene", "--fixed-step"},
+         "an option where the value should be",
+         "--scene needs a value"},
+        {{"--frames", "0"},
+         "no frames",
+         "--frames wants a whole number from 1 to 1000000, not \"0\""},
+        {{"--frames", "12x"},
+         "trailing junk",
+         "--frames wants a whole number from 1 to 1000000, not \"12x\""},
+        {{"--size", "960"},
+         "no height",
+         "--size wants WIDTHxHEIGHT in pixels from 64 to 8192, not \"960\""},
+        {{"--size", "10x10"},
+         "too small",
+         "--size wants WIDTHxHEIGHT in pixels from 64 to 8192, not \"10x10\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -65,9 +75,10 @@ TEST(ViewerOptionsTest, RefusesBadCommandLines) {
 TEST(InputScriptTest, ReadsStepsAndSkipsCommentsAndBlankLines) {
     std::vector<ScriptStep> steps;
     std::string error;
-    ASSERT_TRUE(InputScript::parse("# start\nwait 5\n\ntap 10 20   # the button\ndrag 1 2 3 4 6\ndrag 0 0 9 9\n"
-                                   "key back\nscreenshot a.png\n",
-                                   steps, error))
+    ASSERT_TRUE(InputScript::parse(
+        "# start\nwait 5\n\ntap 10 20   # the button\ndrag 1 2 3 4 6\ndrag 0 0 9 9\n"
+        "key back\nscreenshot a.png\n",
+        steps, error))
         << error;
     ASSERT_EQ(steps.size(), 6u);
     EXPECT_EQ(steps[0].frames, 5);

@@ -1,12 +1,12 @@
-#include "gx/dialog/Dialog.h"
-
 #include <gtest/gtest.h>
 
 #include "gx/dialog/BackButtonListener.h"
+#include "gx/dialog/Dialog.h"
 #include "gx/dialog/DialogComponent.h"
 #include "gx/dialog/DialogManager.h"
 #include "platform/core/actions/DelayTime.h"
 #include "platform/core/actions/MoveBy.h"
+#include "platform/core/actions/MoveTo.h"
 #include "platform/core/base/Create.h"
 #include "platform/core/base/Log.h"
 #include "platform/core/events/EventDispatcher.h"

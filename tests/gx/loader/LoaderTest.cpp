@@ -26,7 +26,7 @@ using namespace stage;
 // An owner that binds members and handlers by name, as screens do.
 class Owner : public Ref, public MemberVariableAssigner, public SelectorResolver {
 public:
-    bool onAssignMember(Ref*, const std::string& name, Node* node) override {
+    bool onAssignCCBMemberVariable(Ref*, const std::string& name, Node* node) override {
         if (name == "title") {
             title = dynamic_cast<Text*>(node);
             return title != nullptr;
@@ -37,7 +37,8 @@ public:
         if (selector != "onPlayPressed") {
             return false;
         }
-        gx::detail::UiWidgetCallback::getInstance().setActiveClickCallback([this](Ref*) { ++plays; });
+        gx::detail::UiWidgetCallback::getInstance().setActiveClickCallback(
+            [this](Ref*) { ++plays; });
         return true;
     }
     Text* title = nullptr;
@@ -60,7 +61,8 @@ protected:
     static std::string scene(const std::string& cls, const std::string& properties,
                              const std::string& extra = "") {
         return R"({"root": {"class": "Node", "properties": [{"name": "contentSize", "type": "size", "value": [640, 480]}],
-                   "children": [{"class": ")" + cls + R"(", "properties": [)" + properties + "]" + extra + "}]}}";
+                   "children": [{"class": ")" +
+               cls + R"(", "properties": [)" + properties + "]" + extra + "}]}}";
     }
     Node* load(const std::string& text, Ref* owner = nullptr) {
         root_ = reader_->readNodeGraphFromString(text, owner, "test.scene");
@@ -81,11 +83,14 @@ TEST_F(LoaderTest, LocalZOrderNeedsTheOverrideFlagFirst) {
     const Case cases[] = {
         {"no flag", R"({"name": "localZOrder", "type": "integer", "value": 7})", 0},
         {"flag false", R"({"name": "localZOrderOverridden", "type": "check", "value": false},
-                          {"name": "localZOrder", "type": "integer", "value": 7})", 0},
+                          {"name": "localZOrder", "type": "integer", "value": 7})",
+         0},
         {"flag after", R"({"name": "localZOrder", "type": "integer", "value": 7},
-                          {"name": "localZOrderOverridden", "type": "check", "value": true})", 0},
+                          {"name": "localZOrderOverridden", "type": "check", "value": true})",
+         0},
         {"flag true", R"({"name": "localZOrderOverridden", "type": "check", "value": true},
-                         {"name": "localZOrder", "type": "integer", "value": 7})", 7},
+                         {"name": "localZOrder", "type": "integer", "value": 7})",
+         7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,18 +108,22 @@ TEST_F(LoaderTest, ShadowAndOutlineNeedTheirFlags) {
     };
     const Case cases[] = {
         {"shadow off", R"({"name": "shadowEnabled", "type": "check", "value": false},
-                          {"name": "shadowBlurRadius", "type": "integer", "value": 2})", false, false},
+                          {"name": "shadowBlurRadius", "type": "integer", "value": 2})",
+         false, false},
         {"shadow on", R"({"name": "shadowEnabled", "type": "check", "value": true},
                          {"name": "shadowColor", "type": "colour", "value": [0, 0, 0]},
-                         {"name": "shadowBlurRadius", "type": "integer", "value": 2})", true, false},
+                         {"name": "shadowBlurRadius", "type": "integer", "value": 2})",
+         true, false},
         {"outline on", R"({"name": "outlineEnabled", "type": "check", "value": true},
-                          {"name": "outlineSize", "type": "integer", "value": 2})", false, true},
-        {"outline without flag", R"({"name": "outlineSize", "type": "integer", "value": 2})", false, false},
+                          {"name": "outlineSize", "type": "integer", "value": 2})",
+         false, true},
+        {"outline without flag", R"({"name": "outlineSize", "type": "integer", "value": 2})", false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* text = dynamic_cast<Text*>(load(scene("VxText", R"({"name": "string", "type": "text", "value": "Hi"},)" +
-                                                              c.properties)));
+        auto* text = dynamic_cast<Text*>(load(scene(
+            "VxText", R"({"name": "string", "type": "text", "value": "Hi"},)" + c.properties)));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->getVirtualRenderer()->isShadowEnabled(), c.shadow);
         EXPECT_EQ(text->getVirtualRenderer()->isOutlineEnabled(), c.outline);
@@ -170,9 +179,10 @@ TEST_F(LoaderTest, OwnersGetTheirMembersAndHandlers) {
                             R"(, "member": "title")"),
                       owner.get());
     EXPECT_EQ(owner->title, text);
-    auto* button = dynamic_cast<Widget*>(load(
-        scene("ButtonEx", R"({"name": "block", "type": "block", "value": {"selector": "onPlayPressed"}})"),
-        owner.get()));
+    auto* button = dynamic_cast<Widget*>(
+        load(scene("ButtonEx",
+                   R"({"name": "block", "type": "block", "value": {"selector": "onPlayPressed"}})"),
+             owner.get()));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(gx::detail::UiWidgetCallback::getInstance().hasActiveClickCallback());
 }
@@ -184,16 +194,22 @@ TEST_F(LoaderTest, BadScenesAreReportedNotFatal) {
         const char* expected;  // part of the reported line
     };
     const Case cases[] = {
-        {"an unknown class is left out", scene("Nonsense", ""), "root/0:Nonsense: unknown class \"Nonsense\""},
-        {"an unknown property type", scene("VxWidget", R"({"name": "enabled", "type": "bool", "value": true})"),
+        {"an unknown class is left out", scene("Nonsense", ""),
+         "root/0:Nonsense: unknown class \"Nonsense\""},
+        {"an unknown property type",
+         scene("VxWidget", R"({"name": "enabled", "type": "bool", "value": true})"),
          "property \"enabled\": unknown property type \"bool\""},
-        {"a value of the wrong shape", scene("VxWidget", R"({"name": "position", "type": "point", "value": [1]})"),
+        {"a value of the wrong shape",
+         scene("VxWidget", R"({"name": "position", "type": "point", "value": [1]})"),
          "property \"position\": expects an array of 2 numbers"},
-        {"a name no loader knows", scene("VxWidget", R"({"name": "wobble", "type": "float", "value": 1})"),
+        {"a name no loader knows",
+         scene("VxWidget", R"({"name": "wobble", "type": "float", "value": 1})"),
          "property \"wobble\": property \"wobble\" of type float is not known"},
-        {"a member nobody takes", scene("VxWidget", "", R"(, "member": "ghost")"), "member \"ghost\" is not taken"},
+        {"a member nobody takes", scene("VxWidget", "", R"(, "member": "ghost")"),
+         "member \"ghost\" is not taken"},
         {"a handler nobody knows",
-         scene("VxWidget", R"({"name": "block", "type": "block", "value": {"selector": "onNothing"}})"),
+         scene("VxWidget",
+               R"({"name": "block", "type": "block", "value": {"selector": "onNothing"}})"),
          "handler \"onNothing\" is not known"},
     };
     for (const Case& c : cases) {
@@ -202,7 +218,8 @@ TEST_F(LoaderTest, BadScenesAreReportedNotFatal) {
         reader_->release();
         load(c.text);
         ASSERT_FALSE(reader_->getProblems().empty());
-        EXPECT_NE(reader_->getProblems().front().find(c.expected), std::string::npos) << reader_->getProblems().front();
+        EXPECT_NE(reader_->getProblems().front().find(c.expected), std::string::npos)
+            << reader_->getProblems().front();
         EXPECT_EQ(reader_->getProblems().front().rfind("test.scene: ", 0), 0u);
     }
     EXPECT_EQ(reader_->readNodeGraphFromString("{not json", nullptr, "x"), nullptr);
@@ -215,7 +232,8 @@ TEST_F(LoaderTest, SchemaCheckNamesFileNodeAndProperty) {
               R"(, "children": [{"class": "Mystery"}])"),
         library_, "menu.json");
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0], "menu.json: root/0:VxWidget: property \"enabled\": unknown property type \"bool\"");
+    EXPECT_EQ(problems[0],
+              "menu.json: root/0:VxWidget: property \"enabled\": unknown property type \"bool\"");
     EXPECT_EQ(problems[1], "menu.json: root/0:VxWidget/0:Mystery: unknown class \"Mystery\"");
     EXPECT_TRUE(SceneSchema::check(scene("ButtonEx", ""), library_, "ok.json").empty());
 }
@@ -225,7 +243,8 @@ TEST_F(LoaderTest, DisabledButtonWithoutItsPictureShowsTheNormalOneGrey) {
     RefPtr<Image> image = Image::create();
     image->initWithRawData(red.data(), 16, 16, false);
     SpriteFrameCache::getInstance().addSpriteFrame(
-        SpriteFrame::create(Texture2D::createWithImage(image.get()), Rect{0, 0, 16, 16}), "test-button.png");
+        SpriteFrame::create(Texture2D::createWithImage(image.get()), Rect{0, 0, 16, 16}),
+        "test-button.png");
     RefPtr<gx::detail::ButtonEx> button =
         gx::detail::ButtonEx::create("test-button.png", "", "", Widget::TextureResType::Plist);
     auto* normal = button->normalRenderer();
@@ -237,7 +256,8 @@ TEST_F(LoaderTest, DisabledButtonWithoutItsPictureShowsTheNormalOneGrey) {
     EXPECT_FLOAT_EQ(normal->getSaturation(), 1.0f);
     normal->setState(Scale9Sprite::State::Gray);
     EXPECT_NE(normal->getGLProgramState(), nullptr);
-    EXPECT_EQ(normal->getGLProgramState()->getGLProgram(), gx::ShaderManager::getInstance().getProgram("gx_hsv_program"));
+    EXPECT_EQ(normal->getGLProgramState()->getGLProgram(),
+              gx::ShaderManager::getInstance().getProgram("gx_hsv_program"));
     SpriteFrameCache::getInstance().removeSpriteFrames();
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "gx/action/RelativeMoveBy.h"
+#include "gx/action/RelativeMoveTo.h"
 #include "gx/action/Sequence.h"
 #include "gx/action/Spawn.h"
 #include "gx/node/NodeFunctions.h"
 #include "platform/core/actions/MoveBy.h"
+#include "platform/core/actions/MoveTo.h"
 #include "platform/core/base/Log.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
@@ -157,7 +159,8 @@ TEST_F(VisualHelperTest, UniqueListenerUnregistersWhenDropped) {
     int calls = 0;
     auto* dispatcher = Director::getInstance().getEventDispatcher();
     {
-        auto handle = gx::make_unique_listener(dispatcher->addCustomEventListener("ping", [&](EventCustom*) { ++calls; }));
+        auto handle = gx::make_unique_listener(
+            dispatcher->addCustomEventListener("ping", [&](EventCustom*) { ++calls; }));
         dispatcher->dispatchCustomEvent("ping");
     }
     dispatcher->dispatchCustomEvent("ping");

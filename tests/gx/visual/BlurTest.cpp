@@ -66,7 +66,8 @@ TEST(TransposeTest, MatchesTheDefinitionOnOddShapes) {
     }
 }
 
-stage::RefPtr<stage::Image> imageOf(int w, int h, const std::function<std::uint8_t(int, int)>& red) {
+stage::RefPtr<stage::Image> imageOf(int w, int h,
+                                    const std::function<std::uint8_t(int, int)>& red) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {

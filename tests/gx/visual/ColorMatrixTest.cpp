@@ -1,7 +1,6 @@
-#include "gx/shader/ColorMatrix.h"
-
 #include <gtest/gtest.h>
 
+#include "gx/shader/ColorMatrix.h"
 #include "gx/shader/HsvProtocol.h"
 
 namespace {
@@ -25,9 +24,12 @@ void expectRgb(Rgb actual, Rgb expected, float eps = 1e-4f) {
     EXPECT_NEAR(actual.b, expected.b, eps);
 }
 
-float luminance(Rgb c) { return LuminanceRed * c.r + LuminanceGreen * c.g + LuminanceBlue * c.b; }
+float luminance(Rgb c) {
+    return LuminanceRed * c.r + LuminanceGreen * c.g + LuminanceBlue * c.b;
+}
 
-const Rgb Samples[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.9f, 0.2f, 0.4f}, {0.1f, 0.7f, 0.3f}, {0.5f, 0.5f, 0.5f}};
+const Rgb Samples[] = {{1, 0, 0},          {0, 1, 0},          {0, 0, 1},
+                       {0.9f, 0.2f, 0.4f}, {0.1f, 0.7f, 0.3f}, {0.5f, 0.5f, 0.5f}};
 
 TEST(ColorMatrixTest, SaturationZeroIsLuminanceAndOneIsIdentity) {
     expectRgb(apply(createSaturationMatrix(0), {1, 0, 0}), {0.3086f, 0.3086f, 0.3086f});
@@ -98,8 +100,8 @@ TEST(HsvProtocolTest, HueAppliesBeforeTheOthers) {
     hsv.setBrightness(0.1f);
     hsv.setContrast(0.5f);
     hsv.updateMatrix();
-    const Mat4 expected = createContrastMatrix(0.5f) * createBrightnessMatrix(0.1f) * createSaturationMatrix(1) *
-                          createHueMatrix(90);
+    const Mat4 expected = createContrastMatrix(0.5f) * createBrightnessMatrix(0.1f) *
+                          createSaturationMatrix(1) * createHueMatrix(90);
     expectRgb(apply(hsv.getHsvMatrix(), {0.9f, 0.2f, 0.4f}), apply(expected, {0.9f, 0.2f, 0.4f}));
 }
 

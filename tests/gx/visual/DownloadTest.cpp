@@ -1,11 +1,10 @@
-#include "gx/image/Download.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <fstream>
 #include <thread>
 
+#include "gx/image/Download.h"
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scheduler.h"
 #include "platform/net/HttpClient.h"
@@ -43,7 +42,9 @@ protected:
         thread_.join();
         stage::TextureCache::getInstance().removeAllTextures();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     // Lets the worker finish and the main thread take its answer.
     static void settle() {
         stage::HttpClient::getInstance().waitIdle();

@@ -7,12 +7,18 @@
 #include "platform/core/actions/Blink.h"
 #include "platform/core/actions/CallFunc.h"
 #include "platform/core/actions/DelayTime.h"
+#include "platform/core/actions/FadeIn.h"
+#include "platform/core/actions/FadeOut.h"
 #include "platform/core/actions/FadeTo.h"
-#include "platform/core/actions/InstantActions.h"
+#include "platform/core/actions/Hide.h"
 #include "platform/core/actions/MoveBy.h"
+#include "platform/core/actions/MoveTo.h"
+#include "platform/core/actions/RemoveSelf.h"
 #include "platform/core/actions/Repeat.h"
 #include "platform/core/actions/RepeatForever.h"
 #include "platform/core/actions/RotateBy.h"
+#include "platform/core/actions/RotateTo.h"
+#include "platform/core/actions/ScaleBy.h"
 #include "platform/core/actions/ScaleTo.h"
 #include "platform/core/actions/Sequence.h"
 #include "platform/core/actions/Spawn.h"
@@ -55,8 +61,13 @@ TEST_F(ActionTest, IntervalActionsReachTheirEndValues) {
         std::function<void(Node*)> check;
     };
     const Case cases[] = {
-        {"move to", [] { return MoveTo::create(0.5f, {7, 9}); },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), (Vec2{7, 9})); }},
+        {"move to",
+         [] {
+             return MoveTo::create(0.5f, {7, 9});
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), (Vec2{7, 9}));
+         }},
         {"rotate by", [] { return RotateBy::create(0.5f, 360); },
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 360); }},
         {"rotate to, the short way", [] { return RotateTo::create(0.5f, -90); },
@@ -69,12 +80,20 @@ TEST_F(ActionTest, IntervalActionsReachTheirEndValues) {
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
         {"fade to", [] { return FadeTo::create(0.5f, 100); },
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }},
-        {"tint", [] { return TintTo::create(0.5f, {10, 20, 30}); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), (Color3B{10, 20, 30})); }},
+        {"tint",
+         [] {
+             return TintTo::create(0.5f, {10, 20, 30});
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getColor(), (Color3B{10, 20, 30}));
+         }},
         {"hide", [] { return Hide::create(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
         {"blink restores visibility", [] { return Blink::create(0.5f, 3); },
          [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
-        {"eased move", [] { return ActionEase::backOut(MoveBy::create(0.5f, {10, 0})); },
+        {"eased move",
+         [] {
+             return ActionEase::backOut(MoveBy::create(0.5f, {10, 0}));
+         },
          [](Node* n) { EXPECT_NEAR(n->getPositionX(), 10, 1e-4); }},
     };
     for (const Case& c : cases) {
@@ -91,7 +110,8 @@ TEST_F(ActionTest, IntervalActionsReachTheirEndValues) {
 
 TEST_F(ActionTest, SequenceRunsPartsInTurnAndCallsBackOnce) {
     int calls = 0;
-    node()->runAction(Sequence::create(MoveBy::create(0.2f, {10, 0}), CallFunc::create([&] { ++calls; }),
+    node()->runAction(Sequence::create(MoveBy::create(0.2f, {10, 0}),
+                                       CallFunc::create([&] { ++calls; }),
                                        MoveBy::create(0.2f, {0, 10})));
     step(Frame, 2);
     EXPECT_NEAR(node()->getPositionX(), 10, 1e-4);
@@ -124,7 +144,8 @@ TEST_F(ActionTest, SpawnRunsTogetherForTheLongestDuration) {
 
 TEST_F(ActionTest, RepeatCountsWholeRoundsEvenAcrossLongFrames) {
     int calls = 0;
-    node()->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })), 4));
+    node()->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })), 4));
     step(0.25f);
     EXPECT_EQ(calls, 2);
     step(1.0f);
@@ -181,8 +202,8 @@ TEST_F(ActionTest, TagsStopOnlyTheirActions) {
 
 TEST_F(ActionTest, RemoveSelfInsideASequenceIsSafe) {
     RefPtr<Node> watched = node();
-    node()->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(),
-                                       CallFunc::create([] {})));
+    node()->runAction(
+        Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([] {})));
     step(Frame, 3);
     EXPECT_EQ(watched->getParent(), nullptr);
     EXPECT_EQ(watched->getReferenceCount(), 1u);

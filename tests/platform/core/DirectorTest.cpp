@@ -1,6 +1,5 @@
-#include "platform/core/scene/Director.h"
-
 #include "StageFixture.h"
+#include "platform/core/scene/Director.h"
 #include "platform/core/scene/TransitionScene.h"
 
 namespace {
@@ -62,7 +61,8 @@ TEST(ViewTest, FixedHeightKeepsThreeHundredTwentyPointsHigh) {
         Size visible;
         float scale;
     };
-    const Case cases[] = {{{960, 640}, {480, 320}, 2}, {{1280, 640}, {640, 320}, 2}, {{480, 480}, {320, 320}, 1.5f}};
+    const Case cases[] = {
+        {{960, 640}, {480, 320}, 2}, {{1280, 640}, {640, 320}, 2}, {{480, 480}, {320, 320}, 1.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame.width);
         View view;

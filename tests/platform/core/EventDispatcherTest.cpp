@@ -1,6 +1,5 @@
-#include "platform/core/events/EventDispatcher.h"
-
 #include "StageFixture.h"
+#include "platform/core/events/EventDispatcher.h"
 #include "platform/core/events/EventListenerKeyboard.h"
 #include "platform/core/events/EventListenerTouchOneByOne.h"
 #include "platform/core/events/Touch.h"
@@ -118,9 +117,8 @@ TEST_F(EventDispatcherTest, StoppingPropagationKeepsLaterListenersOut) {
 
 TEST_F(EventDispatcherTest, CustomEventsReachListenersByNameWithTheirData) {
     int seen = 0;
-    auto* listener = dispatcher()->addCustomEventListener("score", [&](EventCustom* e) {
-        seen += *static_cast<int*>(e->getUserData());
-    });
+    auto* listener = dispatcher()->addCustomEventListener(
+        "score", [&](EventCustom* e) { seen += *static_cast<int*>(e->getUserData()); });
     dispatcher()->addCustomEventListener("other", [&](EventCustom*) { seen = -100; });
     int value = 7;
     dispatcher()->dispatchCustomEvent("score", &value);

@@ -1,9 +1,8 @@
-#include "platform/core/scene/Node.h"
-
 #include <cmath>
 
 #include "StageFixture.h"
 #include "platform/core/scene/Component.h"
+#include "platform/core/scene/Node.h"
 
 namespace {
 
@@ -121,7 +120,8 @@ TEST_F(NodeTest, ChildrenSortByZOrderThenArrival) {
     Node* d = make(0, "d");
     d->setLocalZOrder(2);
     std::string order;
-    parent->forEachInDrawOrder([&order, parent](Node* n) { order += n == parent ? "P" : n->getName(); });
+    parent->forEachInDrawOrder(
+        [&order, parent](Node* n) { order += n == parent ? "P" : n->getName(); });
     EXPECT_EQ(order, "aPbcd");
 }
 
@@ -141,9 +141,18 @@ TEST_F(NodeTest, EnterAndExitHooksReachTheSubtree) {
     struct Probe : Node {
         std::string* log;
         explicit Probe(std::string* l) : log(l) {}
-        void onEnter() override { *log += "e"; Node::onEnter(); }
-        void onEnterTransitionDidFinish() override { *log += "f"; Node::onEnterTransitionDidFinish(); }
-        void onExit() override { *log += "x"; Node::onExit(); }
+        void onEnter() override {
+            *log += "e";
+            Node::onEnter();
+        }
+        void onEnterTransitionDidFinish() override {
+            *log += "f";
+            Node::onEnterTransitionDidFinish();
+        }
+        void onExit() override {
+            *log += "x";
+            Node::onExit();
+        }
     };
     std::string log;
     auto* outer = new Probe(&log);

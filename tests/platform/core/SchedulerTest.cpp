@@ -1,9 +1,8 @@
-#include "platform/core/scene/Scheduler.h"
-
 #include <thread>
 
 #include "StageFixture.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/Scheduler.h"
 
 namespace {
 
@@ -30,7 +29,8 @@ TEST(SchedulerTest, KeyedTimersFireOnTheirIntervalAndRepeatCount) {
         SCOPED_TRACE(c.name);
         Scheduler scheduler;
         int fired = 0;
-        scheduler.schedule([&](float) { ++fired; }, &target, c.interval, c.repeat, c.delay, false, "k");
+        scheduler.schedule([&](float) { ++fired; }, &target, c.interval, c.repeat, c.delay, false,
+                           "k");
         for (int i = 0; i < c.frames; ++i) {
             scheduler.update(0.1f + 1e-6f);
         }
@@ -41,11 +41,13 @@ TEST(SchedulerTest, KeyedTimersFireOnTheirIntervalAndRepeatCount) {
 TEST(SchedulerTest, CallbacksMayUnscheduleThemselvesAndOthers) {
     Scheduler scheduler;
     int a = 0, b = 0, target = 0;
-    scheduler.schedule([&](float) {
-        ++a;
-        scheduler.unschedule("a", &target);
-        scheduler.unschedule("b", &target);
-    }, &target, 0, false, "a");
+    scheduler.schedule(
+        [&](float) {
+            ++a;
+            scheduler.unschedule("a", &target);
+            scheduler.unschedule("b", &target);
+        },
+        &target, 0, false, "a");
     scheduler.schedule([&](float) { ++b; }, &target, 0, false, "b");
     scheduler.update(0.1f);
     scheduler.update(0.1f);

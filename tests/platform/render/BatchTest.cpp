@@ -42,7 +42,8 @@ TEST_F(BatchTest, InvisibleSubtreesDrawNothing) {
 
 TEST_F(BatchTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
     RefPtr<Texture2D> texture = Texture2D::createWithImage(solid(30, 30, {255, 255, 255, 255}));
-    auto* panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(texture.get(), Rect{0, 0, 30, 30}));
+    auto* panel =
+        Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(texture.get(), Rect{0, 0, 30, 30}));
     panel->setAnchorPoint({0, 0});
     panel->setPreferredSize({100, 60});
     struct Capture : Renderer {

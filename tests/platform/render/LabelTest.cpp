@@ -1,6 +1,6 @@
-#include "platform/text/Label.h"
-
 #include "RenderFixture.h"
+#include "platform/core/base/AutoreleasePool.h"
+#include "platform/text/Label.h"
 
 namespace {
 
@@ -39,6 +39,20 @@ TEST_F(LabelTest, ShrinkOverflowFitsTheBox) {
 TEST_F(LabelTest, UnknownFontNamesFallBackToDejaVu) {
     auto* label = Label::createWithTTF("Arial is not here", "Arial", 16);
     EXPECT_GT(label->getContentSize().width, 50);
+}
+
+TEST_F(LabelTest, LabelsShareOneAtlasAndGiveTheirCellsBack) {
+    RefPtr<Label> a = Label::createWithTTF("one", "", 14);
+    RefPtr<Label> b = Label::createWithTTF("two", "", 14);
+    ASSERT_NE(a->getTexture(), nullptr);
+    EXPECT_EQ(a->getTexture(), b->getTexture());
+    EXPECT_EQ(a->getTexture(), TextAtlas::getInstance().getTexture());
+    AutoreleasePool::getInstance().clear();
+    const std::size_t free = TextAtlas::getInstance().getFreeRegionCount();
+    b.reset();
+    EXPECT_EQ(TextAtlas::getInstance().getFreeRegionCount(), free + 1);
+    RefPtr<Label> c = Label::createWithTTF("tw0", "", 14);
+    EXPECT_EQ(TextAtlas::getInstance().getFreeRegionCount(), free);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include "platform/render/QuadMaker.h"
-
 #include "RenderFixture.h"
+#include "platform/render/QuadMaker.h"
 #include "platform/render/SpriteFrame.h"
 
 namespace {
@@ -24,9 +23,10 @@ TEST_F(QuadMakerTest, TextureCoordinatesFollowTheFrameUprightOrRotated) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RefPtr<SpriteFrame> frame = SpriteFrame::create(texture.get(), Rect{10, 30, 20, 10}, c.rotated, {}, {20, 10});
-        const Quad q = QuadMaker::make(*frame, Rect{0, 0, 20, 10}, Rect{0, 0, 20, 10}, AffineTransform::identity(),
-                                       {255, 255, 255, 255});
+        RefPtr<SpriteFrame> frame =
+            SpriteFrame::create(texture.get(), Rect{10, 30, 20, 10}, c.rotated, {}, {20, 10});
+        const Quad q = QuadMaker::make(*frame, Rect{0, 0, 20, 10}, Rect{0, 0, 20, 10},
+                                       AffineTransform::identity(), {255, 255, 255, 255});
         EXPECT_NEAR(q.corners[0].u, c.blU, 1e-5);
         EXPECT_NEAR(q.corners[0].v, c.blV, 1e-5);
         EXPECT_NEAR(q.corners[3].u, c.trU, 1e-5);

@@ -1,9 +1,8 @@
-#include "platform/render/SpriteFrameCache.h"
-
 #include <fstream>
 
 #include "RenderFixture.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
 
 namespace {
 
@@ -13,10 +12,12 @@ class SpriteFrameCacheTest : public RenderFixture {
 protected:
     void writeSheet(const std::string& frames, bool withTexture = true) {
         if (withTexture) {
-            ASSERT_TRUE(solid(64, 32, {10, 20, 30, 255})->saveToPNG((folder_ / "sheet.png").string()));
+            ASSERT_TRUE(
+                solid(64, 32, {10, 20, 30, 255})->saveToPNG((folder_ / "sheet.png").string()));
         }
         std::ofstream((folder_ / "sheet.plist").string())
-            << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" << frames
+            << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+            << frames
             << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
                "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>";
     }
@@ -30,9 +31,11 @@ protected:
 TEST_F(SpriteFrameCacheTest, ReadsFramesByNameWithRotationAndSourceSize) {
     writeSheet(
         "<key>a.png</key><dict><key>frame</key><string>{{0,0},{20,10}}</string><key>offset</key>"
-        "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{24,12}</string></dict>"
+        "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{24,12}</"
+        "string></dict>"
         "<key>b.png</key><dict><key>frame</key><string>{{30,0},{8,16}}</string><key>offset</key>"
-        "<string>{0,0}</string><key>rotated</key><true/><key>sourceSize</key><string>{8,16}</string></dict>");
+        "<string>{0,0}</string><key>rotated</key><true/><key>sourceSize</key><string>{8,16}</"
+        "string></dict>");
     ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet()));
     EXPECT_TRUE(SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(sheet()));
     SpriteFrame* a = SpriteFrameCache::getInstance().getSpriteFrameByName("a.png");
@@ -56,22 +59,26 @@ TEST_F(SpriteFrameCacheTest, RefusesBadSheetsWithoutCrashing) {
         int frameCount;
     };
     const Case cases[] = {
-        {"the texture is missing", "<key>a.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict>",
-         false, false, 0},
-        {"a frame without a rectangle is skipped", "<key>a.png</key><dict><key>frame</key><string>junk</string></dict>",
-         true, true, 0},
+        {"the texture is missing",
+         "<key>a.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict>", false,
+         false, 0},
+        {"a frame without a rectangle is skipped",
+         "<key>a.png</key><dict><key>frame</key><string>junk</string></dict>", true, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         std::filesystem::remove(folder_ / "sheet.png");
         writeSheet(c.frames, c.texture);
         EXPECT_EQ(SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet()), c.loads);
-        EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("a.png") != nullptr, c.frameCount > 0);
+        EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("a.png") != nullptr,
+                  c.frameCount > 0);
         SpriteFrameCache::getInstance().removeSpriteFrames();
     }
-    EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile((folder_ / "none.plist").string()));
+    EXPECT_FALSE(
+        SpriteFrameCache::getInstance().addSpriteFramesWithFile((folder_ / "none.plist").string()));
     std::ofstream((folder_ / "broken.plist").string()) << "<plist><dict><key>frames";
-    EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile((folder_ / "broken.plist").string()));
+    EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile(
+        (folder_ / "broken.plist").string()));
 }
 
 TEST_F(SpriteFrameCacheTest, ImagesRoundTripThroughPng) {

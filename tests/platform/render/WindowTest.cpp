@@ -1,9 +1,8 @@
-#include "platform/window/Window.h"
-
 #include "RenderFixture.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
+#include "platform/window/Window.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
-#include "gx/dialog/BackButtonListener.h"
+#include "gx/dialog/BackButtonListenerBase.h"
 
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Node.h"
 
 namespace gx::detail {
 
-BackButtonListenerBase::~BackButtonListenerBase() { unregisterListener(); }
+BackButtonListenerBase::~BackButtonListenerBase() {
+    unregisterListener();
+}
 
 void BackButtonListenerBase::registerListener(stage::Node* node) {
     unregisterListener();
@@ -17,7 +19,8 @@ void BackButtonListenerBase::registerListener(stage::Node* node) {
         event->stopPropagation();
         onBack();
     };
-    stage::Node::getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), node);
+    stage::Node::getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(),
+                                                                              node);
 }
 
 void BackButtonListenerBase::unregisterListener() {
