@@ -25,6 +25,15 @@ struct DeckGrid {
     double cellW, cellH, docW, docH;
 };
 
+// The deck's ace of spades carries its publisher's name inside the big pip;
+// a card in the player's hand shows a clean pip instead.
+void coverPublisherMark(cairo_t* cr, const CardFrame& frame) {
+    const double cx = frame.x + frame.w / 2, cy = frame.y + frame.h / 2;
+    shapes::suit(cr, shapes::Suit::Spades, cx, cy, frame.h * 0.47);
+    shapes::setSource(cr, Colour{0.07, 0.07, 0.08, 1});
+    cairo_fill(cr);
+}
+
 void drawCard(cairo_t* cr, RsvgHandle* deck, const DeckGrid& grid, const CardFrame& frame,
               const std::string& id, int column, int row) {
     const double scale = std::min(frame.w / grid.cellW, frame.h / grid.cellH);
@@ -38,6 +47,7 @@ void drawCard(cairo_t* cr, RsvgHandle* deck, const DeckGrid& grid, const CardFra
     frame.path(cr);
     cairo_clip(cr);
     const bool ok = rsvg_handle_render_layer(deck, cr, ("#" + id).c_str(), &viewport, &error);
+    if (ok && id == "spade_1") coverPublisherMark(cr, frame);
     cairo_restore(cr);
     if (!ok) {
         const std::string why = error ? error->message : "unknown error";
