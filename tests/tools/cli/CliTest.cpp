@@ -127,5 +127,35 @@ TEST(CliTest, PlayoutJson) {
     EXPECT_EQ(r.out, run({"playout", "--seed", "5", "--mode", "score", "--json"}).out);
 }
 
+TEST(CliTest, MatchReportsEveryPolicy) {
+    Result r = run({"match", "--seats", "greedy,random,greedy,random", "--deals", "20", "--mode",
+                    "score", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["deals"], 20);
+    EXPECT_EQ(json["mode"], "score");
+    ASSERT_EQ(json["policies"].size(), 2u);
+    unsigned places = 0;
+    for (const auto& policy : json["policies"]) {
+        EXPECT_EQ(policy["seats"], 2);
+        for (unsigned count : policy["rankings"])
+            places += count;
+    }
+    EXPECT_EQ(places, 80u);
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"match", "--deals", "3"},
+             {"match", "--seats", "greedy,random,random", "--deals", "3"},
+             {"match", "--seats", "mcts:7,random,random,random", "--deals", "3"},
+             {"match", "--seats", "greedy,random,random,random"},
+             {"match", "--seats", "greedy,random,random,random", "--deals", "0"},
+             {"think", "--seed", "1"},
+             {"think", "--level", "9"},
+         }) {
+        Result bad = run(words);
+        EXPECT_EQ(bad.status, 2) << words[1];
+        EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+    }
+}
+
 }  // namespace
 }  // namespace thirteen::cli
