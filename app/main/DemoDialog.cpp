@@ -67,6 +67,4 @@ bool DemoDialog::onResolveSelector(stage::Ref*, const std::string& selector, sta
     return true;
 }
 
-void DemoDialog::onNodeLoaded(stage::Node*, stage::NodeLoader*) {}
-
 }  // namespace lanterra::viewer

@@ -10,8 +10,7 @@ namespace lanterra::viewer {
 
 class DemoDialog : public gx::dialog::Dialog,
                    public gx::BackButtonListener<DemoDialog>,
-                   public stage::SelectorResolver,
-                   public stage::NodeLoaderListener {
+                   public stage::SelectorResolver {
 public:
     static constexpr const char* SceneFile = "demo-dialog.json";
 
@@ -25,7 +24,6 @@ public:
     void onBackButtonPressed() override { hide(); }
     bool onResolveSelector(stage::Ref* target, const std::string& selector,
                            stage::Node* node) override;
-    void onNodeLoaded(stage::Node* node, stage::NodeLoader* loader) override;
 };
 
 }  // namespace lanterra::viewer

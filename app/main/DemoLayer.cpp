@@ -69,8 +69,6 @@ bool DemoLayer::onResolveSelector(stage::Ref*, const std::string& selector, stag
     return false;
 }
 
-void DemoLayer::onNodeLoaded(stage::Node*, stage::NodeLoader*) {}
-
 void DemoLayer::onEnter() {
     stage::Layout::onEnter();
     if (!animated_) {

@@ -15,8 +15,7 @@ class DemoDialog;
 
 class DemoLayer : public stage::Layout,
                   public stage::MemberVariableAssigner,
-                  public stage::SelectorResolver,
-                  public stage::NodeLoaderListener {
+                  public stage::SelectorResolver {
 public:
     static DemoLayer* create();
 
@@ -24,7 +23,6 @@ public:
                                    stage::Node* node) override;
     bool onResolveSelector(stage::Ref* target, const std::string& selector,
                            stage::Node* node) override;
-    void onNodeLoaded(stage::Node* node, stage::NodeLoader* loader) override;
     void onEnter() override;
 
     void onShowDialogPressed();

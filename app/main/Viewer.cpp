@@ -1,5 +1,7 @@
 #include "app/main/Viewer.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "app/main/InputScript.h"
@@ -114,9 +116,16 @@ int Viewer::run() {
         if ((lastByCount || lastByScript) && !options_.screenshot.empty()) {
             requestScreenshot(options_.screenshot);
         }
+        const Uint64 started = SDL_GetTicks64();
         director.stepFrame(clock_->nextFrameDelta());
         if (lastByCount || lastByScript) {
             break;
+        }
+        // Without vertical sync (the offscreen driver) keep to 60 frames a second.
+        const auto budget = static_cast<Uint64>(director.getAnimationInterval() * 1000);
+        const Uint64 spent = SDL_GetTicks64() - started;
+        if (!offline_ && spent < budget) {
+            SDL_Delay(static_cast<Uint32>(budget - spent));
         }
     }
     return screenshotFailed_ ? 1 : 0;

@@ -50,6 +50,7 @@ private:
     std::string shotFile_;
     stage::RefPtr<stage::Image> lastShot_;
     bool screenshotFailed_ = false;
+    bool offline_ = false;  // scripted or counted frames: as fast as possible
 };
 
 }  // namespace lanterra::viewer

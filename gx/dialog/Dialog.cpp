@@ -30,14 +30,6 @@ bool Dialog::init() {
     return true;
 }
 
-void Dialog::onEnter() {
-    stage::Widget::onEnter();
-}
-
-void Dialog::onExit() {
-    stage::Widget::onExit();
-}
-
 bool Dialog::hitTest(const stage::Vec2& world) const {
     return !stage::Widget::hitTest(world);
 }

@@ -28,8 +28,6 @@ public:
     static Dialog* create();
     ~Dialog() override;
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
     bool hitTest(const stage::Vec2& world) const override;
 
     virtual void show(unsigned level = TopLevel);
