@@ -1,5 +1,6 @@
 #include "app/main/DemoDialog.h"
 
+#include "app/widgets/SceneUtils.h"
 #include "gx/action/Spawn.h"
 #include "gx/ui/UiWidgetCallback.h"
 #include "platform/core/actions/ActionEase.h"
@@ -9,8 +10,6 @@
 #include "platform/core/actions/ScaleBy.h"
 #include "platform/core/actions/ScaleTo.h"
 #include "platform/core/base/Create.h"
-#include "platform/reader/NodeLoaderLibrary.h"
-#include "platform/reader/SceneReader.h"
 #include "platform/render/LayerColor.h"
 
 namespace lanterra::viewer {
@@ -40,10 +39,7 @@ bool DemoDialog::init() {
 }
 
 DemoDialog* DemoDialog::openNode() {
-    stage::RefPtr<stage::SceneReader> reader(
-        new stage::SceneReader(stage::NodeLoaderLibrary::getInstance()));
-    reader->release();
-    auto* dialog = dynamic_cast<DemoDialog*>(reader->readNodeGraphFromFile(SceneFile));
+    auto* dialog = dynamic_cast<DemoDialog*>(SceneUtils::getInstance().openNode(SceneFile));
     if (dialog != nullptr) {
         dialog->registerListener(dialog);
     }

@@ -8,14 +8,13 @@
 #include "app/main/ResourceSetup.h"
 #include "app/main/ScriptPlayer.h"
 #include "app/main/ViewerLoaders.h"
+#include "app/widgets/SceneUtils.h"
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/FixedStepClock.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/scene/SteadyClock.h"
 #include "platform/files/FileUtils.h"
-#include "platform/reader/NodeLoaderLibrary.h"
-#include "platform/reader/SceneReader.h"
 
 namespace lanterra::viewer {
 
@@ -58,16 +57,11 @@ bool Viewer::setUp(std::string& error) {
             std::move(steps), window_->getInput(),
             [this](const std::string& file) { requestScreenshot(file); });
     }
-    stage::RefPtr<stage::SceneReader> reader(
-        new stage::SceneReader(stage::NodeLoaderLibrary::getInstance()));
-    reader->release();
-    stage::Node* root = reader->readNodeGraphFromFile(options_.scene);
-    if (root == nullptr) {
+    scene_ = SceneUtils::getInstance().openScene(options_.scene);
+    if (!scene_) {
         error = "scene \"" + options_.scene + "\" cannot be opened";
         return false;
     }
-    scene_ = stage::Scene::create();
-    scene_->addChild(root);
     auto& director = stage::Director::getInstance();
     director.runWithScene(scene_.get());
     afterDraw_ = gx::make_unique_listener(director.getEventDispatcher()->addCustomEventListener(
