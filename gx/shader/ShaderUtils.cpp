@@ -4,23 +4,10 @@
 #include <cstdio>
 
 #include "gx/shader/ShaderManager.h"
+#include "platform/render/GLProgramCache.h"
 
 namespace gx {
 namespace {
-
-constexpr const char* HsvVertexShader = R"(
-in vec2 a_position;
-in vec4 a_color;
-in vec2 a_texCoord;
-uniform mat4 u_MVPMatrix;
-out vec4 v_color;
-out vec2 v_texCoord;
-void main() {
-    gl_Position = u_MVPMatrix * vec4(a_position, 0.0, 1.0);
-    v_color = a_color;
-    v_texCoord = a_texCoord;
-}
-)";
 
 // Textures are premultiplied: the matrix works on the straight colour.
 constexpr const char* HsvFragmentShader = R"(
@@ -165,7 +152,8 @@ stage::GLProgram* createVerticalBlurProgram(std::size_t size, std::size_t taps, 
 stage::GLProgramState* createHsvProgramState() {
     auto& manager = ShaderManager::getInstance();
     if (!manager.isAdded(HsvProgramName)) {
-        manager.addShader(HsvProgramName, HsvVertexShader, HsvFragmentShader);
+        manager.addShader(HsvProgramName, stage::GLProgramCache::getSpriteVertexShader(),
+                          HsvFragmentShader);
     }
     return manager.createProgramState(HsvProgramName);
 }

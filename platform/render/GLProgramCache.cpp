@@ -42,6 +42,10 @@ void main() {
 
 }  // namespace
 
+const char* GLProgramCache::getSpriteVertexShader() {
+    return VertexShader;
+}
+
 GLProgramCache& GLProgramCache::getInstance() {
     static GLProgramCache cache;
     return cache;

@@ -12,6 +12,9 @@ namespace stage {
 class GLProgramCache {
 public:
     static GLProgramCache& getInstance();
+    // The vertex stage every sprite program shares: position, colour and
+    // texture coordinate, through the model-view-projection matrix.
+    static const char* getSpriteVertexShader();
 
     GLProgram* getGLProgram(const std::string& name) const;
     void addGLProgram(GLProgram* program, const std::string& name);
