@@ -14,12 +14,18 @@ function(thirteen_add_areas)
 endfunction()
 
 # One GoogleTest program; its cases are listed when ctest runs, so a window
-# test needs no display at build time.
+# test needs no display at build time. WINDOW marks programs that open
+# windows: they take turns on the one display, because a window losing the
+# focus to another test's window cancels the touches a test is feeding it.
 function(thirteen_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOW" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  set(properties "")
+  if(T_WINDOW)
+    set(properties PROPERTIES RESOURCE_LOCK display)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${properties})
 endfunction()
 
 # One Google Benchmark program, named bench-<name>.
