@@ -131,11 +131,10 @@ void preview(cairo_t* cr, const Atlas& atlas, cairo_surface_t* felt, double x0, 
     cairo_restore(cr);
 }
 
-}  // namespace
-
-void ContactSheet::write(const fs::path& resourceRoot, const fs::path& output,
-                         const std::string& folder, const std::string& filter) {
-    std::vector<Surface> textures;
+// Every frame of the folder's sheets whose name passes the filter; the
+// textures the frames point into are kept in `textures`.
+std::vector<Entry> readSheets(const fs::path& resourceRoot, const std::string& folder,
+                              const std::string& filter, std::vector<Surface>& textures) {
     std::vector<Entry> entries;
     for (int n = 0;; ++n) {
         const fs::path plist = resourceRoot / folder / ("pack-" + std::to_string(n) + ".plist");
@@ -156,6 +155,15 @@ void ContactSheet::write(const fs::path& resourceRoot, const fs::path& output,
             }
         }
     }
+    return entries;
+}
+
+}  // namespace
+
+void ContactSheet::write(const fs::path& resourceRoot, const fs::path& output,
+                         const std::string& folder, const std::string& filter) {
+    std::vector<Surface> textures;
+    std::vector<Entry> entries = readSheets(resourceRoot, folder, filter, textures);
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.name < b.name; });
     Atlas atlas;
@@ -242,19 +250,8 @@ void ContactSheet::writeTable(const fs::path& resourceRoot, const fs::path& outp
                               const std::string& folder) {
     std::vector<Surface> textures;
     Atlas atlas;
-    for (int n = 0;; ++n) {
-        const fs::path plist = resourceRoot / folder / ("pack-" + std::to_string(n) + ".plist");
-        if (!fs::exists(plist))
-            break;
-        Sheet sheet;
-        std::string error;
-        if (!SheetReader::read(plist, sheet, error))
-            throw std::runtime_error(error);
-        textures.emplace_back(cairo_image_surface_create_from_png(
-            (plist.parent_path() / sheet.textureFileName).c_str()));
-        for (const auto& [name, frame] : sheet.frames)
-            atlas[name] = {name, textures.back().get(), frame.frame};
-    }
+    for (const Entry& e : readSheets(resourceRoot, folder, "", textures))
+        atlas[e.name] = e;
     const Surface felt = JpegReader::read(resourceRoot / folder / "background-0.jpg");
     Surface page(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 640));
     cairo_t* cr = cairo_create(page.get());
