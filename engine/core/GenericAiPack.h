@@ -53,7 +53,6 @@ public:
         for (auto& computation : computations_)
             computation.cancelled = true;
     }
-    std::vector<Computation>& getComputations() { return computations_; }
     std::size_t size() const { return computations_.size(); }
 
     void updateComputation() {

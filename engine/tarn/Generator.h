@@ -352,8 +352,6 @@ public:
         }
     }
 
-    CardCollection getHand() const { return hand_; }
-    CardCollection getTarget() const { return target_; }
 
 private:
     enum class Kind { None, Single, Pair, Triple, FourOfAKind, Sequence, DoubleSequence };

@@ -43,8 +43,6 @@ public:
     unsigned getNextPlayerIndex() const { return nextPlayer_; }
     void setNextPlayerIndex(unsigned index) { nextPlayer_ = index; }
     unsigned getLastPlayerIndex() const { return lastPlayer_; }
-    unsigned getWinningPlayerIndex() const { return winningPlayer_; }
-    unsigned getBeatenPlayerIndex() const { return beatenPlayer_; }
     float getAccumulatedPoints() const { return accumulatedPoints_; }
     const PlayerState& getPlayerState(unsigned i) const { return players_.at(i); }
     bool isFinished(unsigned i) const { return players_.at(i).isFinished(); }
