@@ -136,17 +136,20 @@ void panel(cairo_t* cr, const Palette& p, double w, double h, bool dark) {
     shapes::stroke(cr, p["gold"].withAlpha(0.35), 0.8);
 }
 
-void border(cairo_t* cr, const Palette& p) {
+// A square gold frame with a soft glow, `inset` from the 48-point picture's edge.
+void glowingFrame(cairo_t* cr, double inset, double radius, double glow, const Colour& line,
+                  double width, const Colour& halo) {
+    const double side = 48 - 2 * inset;
     Shadow::cast(
         cr,
-        [](cairo_t* c) {
-            shapes::roundedRect(c, 4, 4, 40, 40, 10);
+        [&](cairo_t* c) {
+            shapes::roundedRect(c, inset, inset, side, side, radius);
             cairo_set_line_width(c, 3);
             cairo_stroke(c);
         },
-        2.5, 0, 0, p["gold-light"]);
-    shapes::roundedRect(cr, 4, 4, 40, 40, 10);
-    shapes::stroke(cr, p["gold"], 2.2);
+        glow, 0, 0, halo);
+    shapes::roundedRect(cr, inset, inset, side, side, radius);
+    shapes::stroke(cr, line, width);
 }
 
 void moneyBox(cairo_t* cr, const Palette& p) {
@@ -193,7 +196,9 @@ void Chrome::add(const Recipes& recipes, std::vector<Picture>& out) {
     out.push_back({"indicator-arrow.png", 80, 92, [&p](cairo_t* cr) { arrow(cr, p); }});
     out.push_back({"panel-dialog.png", 96, 96, [&p](cairo_t* cr) { panel(cr, p, 96, 96, false); }});
     out.push_back({"panel-dark.png", 64, 64, [&p](cairo_t* cr) { panel(cr, p, 64, 64, true); }});
-    out.push_back({"avatar-border.png", 48, 48, [&p](cairo_t* cr) { border(cr, p); }});
+    out.push_back({"avatar-border.png", 48, 48, [&p](cairo_t* cr) {
+                       glowingFrame(cr, 4, 10, 2.5, p["gold"], 2.2, p["gold-light"]);
+                   }});
     out.push_back({"money-box.png", 48, 24, [&p](cairo_t* cr) { moneyBox(cr, p); }});
     out.push_back({"row-highlight.png", 48, 24, [&p](cairo_t* cr) {
                        shapes::roundedRect(cr, 1, 1, 46, 22, 6);
@@ -201,16 +206,7 @@ void Chrome::add(const Recipes& recipes, std::vector<Picture>& out) {
                                             p["gold-dark"].withAlpha(0.45), 1, 23);
                    }});
     out.push_back({"selected-level.png", 48, 48, [&p](cairo_t* cr) {
-                       Shadow::cast(
-                           cr,
-                           [](cairo_t* c) {
-                               shapes::roundedRect(c, 5, 5, 38, 38, 9);
-                               cairo_set_line_width(c, 3);
-                               cairo_stroke(c);
-                           },
-                           3, 0, 0, p["gold-light"]);
-                       shapes::roundedRect(cr, 5, 5, 38, 38, 9);
-                       shapes::stroke(cr, p["gold-light"], 2.5);
+                       glowingFrame(cr, 5, 9, 3, p["gold-light"], 2.5, p["gold-light"]);
                    }});
     for (const char* kind : {"spark", "star", "petal"}) {
         out.push_back({std::string("particle-") + kind + ".png", 32, 32,
