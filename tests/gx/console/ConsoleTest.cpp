@@ -8,30 +8,26 @@
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/window/Window.h"
+#include "tests/platform/core/StageFixture.h"
 
 namespace {
 
 using namespace stage;
 
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public StageFixture {
 protected:
     void SetUp() override {
-        Director::getInstance().reset();
-        scene_ = Scene::create();
-        Director::getInstance().runWithScene(scene_.get());
-        Director::getInstance().stepFrame(0);
+        StageFixture::SetUp();
         console_ = gx::Console::create();
         scene_->addChild(console_);
         auto pool = std::make_shared<gx::CommandPool>();
         pool->add("money", [this](const std::vector<std::string>& args) { seen_ = args; });
         console_->addCommandPool(pool);
     }
-    void TearDown() override { Director::getInstance().reset(); }
     void touch(EventTouch::Phase phase, Touch* t) {
         EventTouch e(phase, t);
         Director::getInstance().getEventDispatcher()->dispatchEvent(&e);
     }
-    RefPtr<Scene> scene_;
     gx::Console* console_ = nullptr;
     std::vector<std::string> seen_;
 };

@@ -13,6 +13,7 @@
 #include "platform/core/events/Touch.h"
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scene.h"
+#include "tests/platform/core/StageFixture.h"
 
 namespace {
 
@@ -34,12 +35,10 @@ Dialog* makeDialog(const std::string& name) {
     return dialog;
 }
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public StageFixture {
 protected:
     void SetUp() override {
-        Director::getInstance().reset();
-        scene_ = Scene::create();
-        Director::getInstance().runWithScene(scene_.get());
+        StageFixture::SetUp();
         step();
         previousSink_ = Log::setSink([this](LogLevel, const std::string& tag, const std::string&) {
             if (tag == Log::AssertionTag) {
@@ -72,7 +71,6 @@ protected:
     }
     unsigned level() { return DialogManager::getInstance().getTopDialogLevel(); }
 
-    RefPtr<Scene> scene_;
     int assertions_ = 0;
     Log::Sink previousSink_;
 };

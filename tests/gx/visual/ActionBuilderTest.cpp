@@ -11,28 +11,24 @@
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scene.h"
+#include "tests/platform/core/StageFixture.h"
 
 namespace {
 
 using namespace stage;
 
-class VisualHelperTest : public ::testing::Test {
+class VisualHelperTest : public StageFixture {
 protected:
     void SetUp() override {
-        Director::getInstance().reset();
-        scene_ = Scene::create();
-        Director::getInstance().runWithScene(scene_.get());
-        step(0);
+        StageFixture::SetUp();
         node_ = Node::create();
         scene_->addChild(node_);
     }
-    void TearDown() override { Director::getInstance().reset(); }
     static void step(float dt, int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             Director::getInstance().stepFrame(dt);
         }
     }
-    RefPtr<Scene> scene_;
     Node* node_ = nullptr;
 };
 

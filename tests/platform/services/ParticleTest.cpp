@@ -5,30 +5,26 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
+#include "tests/platform/core/StageFixture.h"
 
 namespace {
 
 using namespace stage;
 
-class ParticleTest : public ::testing::Test {
+class ParticleTest : public StageFixture {
 protected:
     void SetUp() override {
-        Director::getInstance().reset();
-        scene_ = Scene::create();
-        Director::getInstance().runWithScene(scene_.get());
-        Director::getInstance().stepFrame(0);
+        StageFixture::SetUp();
         std::vector<std::uint8_t> white(8 * 8 * 4, 255);
         RefPtr<Image> image = Image::create();
         image->initWithRawData(white.data(), 8, 8, false);
         frame_ = SpriteFrame::create(Texture2D::createWithImage(image.get()), Rect{0, 0, 8, 8});
     }
-    void TearDown() override { Director::getInstance().reset(); }
     static void step(int frames) {
         for (int i = 0; i < frames; ++i) {
             Director::getInstance().stepFrame(0.1f);
         }
     }
-    RefPtr<Scene> scene_;
     RefPtr<SpriteFrame> frame_;
 };
 

@@ -9,21 +9,16 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
+#include "tests/platform/core/StageFixture.h"
 
 namespace {
 
 using namespace stage;
 using Type = Widget::TouchEventType;
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public StageFixture {
 protected:
-    void SetUp() override {
-        Director::getInstance().reset();
-        scene_ = Scene::create();
-        Director::getInstance().runWithScene(scene_.get());
-        Director::getInstance().stepFrame(0);
-    }
-    void TearDown() override { Director::getInstance().reset(); }
+    void SetUp() override { StageFixture::SetUp(); }
 
     Button* button(Vec2 at) {
         auto* b = Button::create();
@@ -49,7 +44,6 @@ protected:
         dispatcher->dispatchEvent(&ended);
     }
 
-    RefPtr<Scene> scene_;
     std::string log_;
 };
 
