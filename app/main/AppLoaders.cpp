@@ -1,0 +1,16 @@
+#include "app/main/AppLoaders.h"
+
+#include "app/widgets/WidgetLoaders.h"
+#include "gx/loader/Loaders.h"
+#include "platform/reader/NodeLoaderLibrary.h"
+
+namespace lanterra {
+
+void registerAppLoaders() {
+    auto& library = stage::NodeLoaderLibrary::getInstance();
+    gx::registerLoaders(library);
+    registerWidgetLoaders(library);
+    // One line per area of screens, dialogs and seats.
+}
+
+}  // namespace lanterra
