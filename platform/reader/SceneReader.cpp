@@ -127,6 +127,7 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
     property_.clear();
     if (description.contains("member") && description["member"].is_string()) {
         const std::string member = description["member"].get<std::string>();
+        node->setMemberName(member);
         Ref* target = targetOf(description.value("memberTarget", std::string("owner")) == "root");
         auto* assigner = dynamic_cast<MemberVariableAssigner*>(target);
         if (assigner == nullptr || !assigner->onAssignCCBMemberVariable(target, member, node)) {
