@@ -1,0 +1,10 @@
+#pragma once
+// The services of the game, registered at start-up in this order: the
+// sound, the advertising with the build's ad units, the analytics with the
+// build's property. The preferences and the languages must be ready first
+// (the sound reads its switches, the ads their texts).
+namespace lanterra {
+
+void registerDefaultServices();
+
+}  // namespace lanterra
