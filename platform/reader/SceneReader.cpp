@@ -63,6 +63,18 @@ Ref* SceneReader::targetOf(bool root) const {
     return root || owner_ == nullptr ? static_cast<Ref*>(root_) : owner_;
 }
 
+Ref* SceneReader::memberTargetOf(const std::string& target) const {
+    if (target != "parent")
+        return targetOf(target == "root");
+    // The node being read is the last one on the stack; its enclosing nodes
+    // are not linked as parents yet, so the stack is what knows them.
+    for (std::size_t i = reading_.size() - 1; i-- > 0;) {
+        if (dynamic_cast<MemberVariableAssigner*>(reading_[i]) != nullptr)
+            return reading_[i];
+    }
+    return targetOf(false);
+}
+
 void SceneReader::loadSpriteSheet(const std::string& sheet) {
     if (isSpriteSheetLoaded(sheet)) {
         return;
@@ -94,6 +106,7 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
     if (root_ == nullptr) {
         root_ = node;
     }
+    reading_.push_back(node);
     if (description.contains("name") && description["name"].is_string()) {
         node->setName(description["name"].get<std::string>());
     }
@@ -128,12 +141,13 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
     if (description.contains("member") && description["member"].is_string()) {
         const std::string member = description["member"].get<std::string>();
         node->setMemberName(member);
-        Ref* target = targetOf(description.value("memberTarget", std::string("owner")) == "root");
+        Ref* target = memberTargetOf(description.value("memberTarget", std::string("owner")));
         auto* assigner = dynamic_cast<MemberVariableAssigner*>(target);
         if (assigner == nullptr || !assigner->onAssignCCBMemberVariable(target, member, node)) {
             report("member \"" + member + "\" is not taken");
         }
     }
+    reading_.pop_back();
     if (auto* listener = dynamic_cast<NodeLoaderListener*>(node)) {
         listener->onNodeLoaded(node, loader);
     }

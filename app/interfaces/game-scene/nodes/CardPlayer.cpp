@@ -4,13 +4,16 @@
 
 #include "app/components/DataKey.h"
 #include "app/components/Money.h"
+#include "app/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "app/interfaces/game-scene/nodes/Emotion.h"
 #include "app/interfaces/game-scene/nodes/EmotionUtils.h"
+#include "app/interfaces/game-scene/nodes/PointsLabel.h"
 #include "app/interfaces/game-scene/nodes/SeatTimings.h"
 #include "engine/tarn/TarnController.h"
 #include "engine/tarn/command/Pass.h"
 #include "engine/tarn/command/Play.h"
 #include "gx/data/Data.h"
+#include "gx/data/DataHandler.h"
 
 namespace lanterra {
 
@@ -36,7 +39,7 @@ void CardPlayer::onPointsChanged(unsigned seat, float, float delta) {
     const float shown = pointMode_ == PointMode::Casino ? static_cast<float>(money) : delta;
     if (shown != 0) {
         gx::getAndSet<Data<DataKey::Money>>([money](long long& stored) { stored += money; }, seat);
-        setMoney(gx::get<Data<DataKey::Money>>(seat));
+        setMoney(getStoredMoney());
     }
     showChangedPoints(static_cast<int>(shown), seat == 0);
     if (delta != 0)
@@ -82,6 +85,40 @@ std::vector<engine::tarn::Action> CardPlayer::getPossibleMoves() const {
     const auto* controller = getTarnController();
     const auto* state = controller ? controller->getCurrentState() : nullptr;
     return state ? state->getPossibleMoves(getPlayerIndex()) : std::vector<engine::tarn::Action>{};
+}
+
+AvatarSprite* CardPlayer::chooseAvatar(AvatarSprite* scoreAvatar, AvatarSprite* moneyAvatar) const {
+    const bool casino = pointMode_ == PointMode::Casino;
+    if (scoreAvatar != nullptr)
+        scoreAvatar->setVisible(!casino);
+    if (moneyAvatar != nullptr)
+        moneyAvatar->setVisible(casino);
+    return casino ? moneyAvatar : scoreAvatar;
+}
+
+void CardPlayer::floatPoints(const PointsLabel* label, stage::Node* seat, int points, bool doubled,
+                             float shiftX) {
+    if (points == 0 || label == nullptr || seat == nullptr)
+        return;
+    auto* copy = static_cast<PointsLabel*>(label->clone());
+    copy->setVisible(true);
+    copy->setPoints(points, doubled);
+    copy->setPositionX(copy->getPositionX() + shiftX);
+    copy->runAnimation(timing::PointsRiseDuration, timing::PointsRiseDistance);
+    seat->addChild(copy);
+}
+
+std::unique_ptr<gx::DataHandler> CardPlayer::makeSettingsObserver(
+    std::function<void(unsigned id, const std::string& value)> observer) {
+    auto handler = std::make_unique<gx::DataHandler>(gx::DataHandler::LowestPriority);
+    handler->setCallback(gx::DataHandler::Setter(
+        [observer = std::move(observer)](unsigned id, const std::string&,
+                                         const std::string& value) { observer(id, value); }));
+    return handler;
+}
+
+long long CardPlayer::getStoredMoney() const {
+    return gx::get<Data<DataKey::Money>>(getPlayerIndex());
 }
 
 void CardPlayer::describeForDump(nlohmann::json& entry) const {

@@ -5,6 +5,8 @@
 // seats are UI widgets loaded from their scene files.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/interfaces/game-scene/nodes/PlayerProtocol.h"
@@ -19,11 +21,18 @@ class Node;
 struct Vec2;
 }  // namespace stage
 
+namespace gx {
+class DataHandler;
+}
+
 namespace engine::tarn {
 class TarnController;
 }
 
 namespace lanterra {
+
+class AvatarSprite;
+class PointsLabel;
 
 class CardPlayer : public PlayerProtocol,
                    public engine::tarn::ControllerListener,
@@ -85,12 +94,25 @@ public:
 
 protected:
     void setRegistered(bool registered) { registered_ = registered; }
+    // Once, while the seat is created.
+    void setPointMode(PointMode mode) { pointMode_ = mode; }
     // The running match controller, or null before one is installed.
     engine::tarn::TarnController* getTarnController() const;
     const TakeLeadFunction& getTakeLeadFunction() const { return takeLead_; }
     const DeclineFunction& getDeclineFunction() const { return decline_; }
     // Names of the markers a dump reports as shown.
     virtual std::vector<std::string> getVisibleMarkers() const = 0;
+
+    // Shows the avatar of the seat's mode and hides the other; returns the one shown.
+    AvatarSprite* chooseAvatar(AvatarSprite* scoreAvatar, AvatarSprite* moneyAvatar) const;
+    // A copy of the hidden template rises from `seat`, moved `shiftX` right.
+    static void floatPoints(const PointsLabel* label, stage::Node* seat, int points, bool doubled,
+                            float shiftX);
+    // Hears every write of the data layer after it has been stored.
+    static std::unique_ptr<gx::DataHandler> makeSettingsObserver(
+        std::function<void(unsigned id, const std::string& value)> observer);
+    // The stored chips of this seat.
+    long long getStoredMoney() const;
 
 private:
     std::int64_t waitingDuration_ = 0;
