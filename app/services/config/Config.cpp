@@ -46,6 +46,16 @@ std::string Config::getUDID() {
     return PlatformAgent::getInstance().getDeviceId();
 }
 
+Config::Verdict Config::getVerdict() const {
+    if (apiStatusCode_ == StatusNotice)
+        return Verdict::Notice;
+    if (apiStatusCode_ == StatusShutDown)
+        return Verdict::ShutDown;
+    if (apiStatusCode_ != 0 && versionCode_ != appVersion_.versionCode)
+        return Verdict::OfferUpdate;
+    return Verdict::None;
+}
+
 bool Config::onUpdate(const std::string& body) {
     std::vector<std::string> problems;
     auto answer = ConfigAnswer::parse(body, problems);

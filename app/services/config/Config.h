@@ -16,6 +16,9 @@ public:
     static constexpr int StatusNotice = -1;    // show the message and its link
     static constexpr int StatusShutDown = -2;  // the program must end
 
+    // What the last answer asks of the program.
+    enum class Verdict { None, Notice, ShutDown, OfferUpdate };
+
     static Config& getInstance();
 
     // The installation as the request describes it.
@@ -33,6 +36,9 @@ public:
     const std::string& getApiMessage() const { return apiMessage_; }
     const std::string& getApiUrl() const { return apiUrl_; }
     bool isDebugModeEnabled() const { return false; }
+    // A notice (-1) or a shut-down (-2) from the service; any other non-zero
+    // status offers the update when the newest version is another one.
+    Verdict getVerdict() const;
 
     // Takes an answer of the service; false (and one log line) when it is
     // refused, in which case nothing changes.

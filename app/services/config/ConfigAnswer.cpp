@@ -47,8 +47,7 @@ private:
     // Null members count as absent.
     const Value* find(const char* name) const {
         const auto member = object_.FindMember(name);
-        return member == object_.MemberEnd() || member->value.IsNull() ? nullptr
-                                                                        : &member->value;
+        return member == object_.MemberEnd() || member->value.IsNull() ? nullptr : &member->value;
     }
     bool check(bool ok, const char* name, const char* kind) const {
         if (!ok)

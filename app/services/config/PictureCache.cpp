@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gx/data/Md5.h"
+#include "platform/core/base/RefPtr.h"
 #include "platform/files/FileUtils.h"
 #include "platform/plugin/PlatformProtocol.h"
 #include "platform/render/Image.h"
