@@ -1,5 +1,6 @@
 #include "app/main/AppLoaders.h"
 
+#include "app/interfaces/game-scene/nodes/SeatLoaders.h"
 #include "app/widgets/WidgetLoaders.h"
 #include "gx/loader/Loaders.h"
 #include "platform/reader/NodeLoaderLibrary.h"
@@ -11,6 +12,7 @@ void registerAppLoaders() {
     gx::registerLoaders(library);
     registerWidgetLoaders(library);
     // One line per area of screens, dialogs and seats.
+    registerSeatLoaders(library);
 }
 
 }  // namespace lanterra
