@@ -1,56 +1,65 @@
 #pragma once
-// The developer's scene viewer inside `thirteen`: opens any scene file as
-// the running scene, runs frames on the real or a fixed clock, feeds
-// scripted input, and writes screenshots.
+// Runs the game: the window, the application's start-up, the first screen
+// (the launch scene, a screen named on the command line, or a scene file),
+// and the frame loop on the real or a fixed clock, with scripted input,
+// screenshots, frame times and the node dump for checks outside the game.
+#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "app/main/ViewerOptions.h"
+#include "app/main/AppDelegate.h"
+#include "app/main/GameOptions.h"
 #include "gx/node/NodeFunctions.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/core/scene/Clock.h"
 #include "platform/render/Image.h"
 #include "platform/window/Window.h"
 
-namespace stage {
-class Scene;
-}
+namespace lanterra {
 
-namespace lanterra::viewer {
-
+class FrameTimes;
 class ScriptPlayer;
 
-class Viewer {
+class GameRunner {
 public:
-    explicit Viewer(ViewerOptions options);
-    ~Viewer();
+    // Exit codes: the run ended well, the game could not run, bad usage.
+    static constexpr int Done = 0;
+    static constexpr int Failed = 1;
+    static constexpr int Usage = 2;
 
-    // Window, resources, loaders and the scene; false with the reason.
-    bool setUp(std::string& error);
+    explicit GameRunner(GameOptions options);
+    ~GameRunner();
+
+    // Window, start-up and the first screen; an exit code other than Done
+    // with the reason in `error` when the run cannot start.
+    int setUp(std::string& error);
     // The whole run; the process exit code.
     int run();
     void stepFrames(int frames);
     // The next drawn frame is written to `file` (empty: kept in memory only).
     void requestScreenshot(const std::string& file);
     stage::Image* getLastScreenshot() const { return lastShot_.get(); }
-    stage::Scene* getScene() const { return scene_.get(); }
     stage::Window* getWindow() const { return window_.get(); }
-    bool hadScreenshotError() const { return screenshotFailed_; }
 
 private:
+    bool loadScript(std::string& error);
+    int openFirstScreen(std::string& error);
     void onFrameDrawn();
+    // True when this frame is the run's last.
+    bool isLastFrame(int frame, bool scripted) const;
+    int finish(int code);
 
-    ViewerOptions options_;
+    GameOptions options_;
     std::unique_ptr<stage::Window> window_;
+    std::unique_ptr<AppDelegate> app_;
     std::unique_ptr<stage::Clock> clock_;
     std::unique_ptr<ScriptPlayer> script_;
-    stage::RefPtr<stage::Scene> scene_;
+    std::unique_ptr<FrameTimes> frameTimes_;
     gx::UniqueListener afterDraw_;
     bool shotPending_ = false;
     std::string shotFile_;
     stage::RefPtr<stage::Image> lastShot_;
     bool screenshotFailed_ = false;
-    bool offline_ = false;  // scripted or counted frames: as fast as possible
 };
 
-}  // namespace lanterra::viewer
+}  // namespace lanterra

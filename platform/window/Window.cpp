@@ -182,15 +182,22 @@ bool Window::pollEvents() {
                     resized();
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     input_.cancelAll();
+                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    // On the desktop a window out of sight is an application in the background.
+                    Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
+                        EventDidEnterBackground);
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
+                        EventWillEnterForeground);
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                Director::getInstance().stopAnimation();
                 Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
                     EventDidEnterBackground);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                Director::getInstance().startAnimation();
                 Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
                     EventWillEnterForeground);
                 break;
