@@ -50,8 +50,8 @@ bool AdCard::initCard(const std::string& name, const stage::Size& panelSize) {
     addChild(panel_.get());
 
     auto* tag = text(style::TagKey, style::TitleFont, style::TagFontSize, style::GoldLight);
-    tag->setAnchorPoint({0, 1});
-    tag->setPosition(style::CloseButtonMargin, panelSize.height - style::CloseButtonMargin / 2);
+    tag->setAnchorPoint({0, 0.5f});
+    tag->setPosition(style::TagInsetX, panelSize.height - style::TagInsetY);
     panel_->addChild(tag);
 
     closeButton_ =

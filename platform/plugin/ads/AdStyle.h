@@ -22,17 +22,23 @@ inline constexpr int OverlayZOrder = 1 << 20;
 inline constexpr float BannerHeightDp = 50.0f;
 
 inline constexpr stage::Size InterstitialPanel{330.0f, 230.0f};
-inline constexpr stage::Size VideoPanel{300.0f, 200.0f};
+inline constexpr stage::Size VideoPanel{300.0f, 212.0f};
 inline constexpr float PanelInset = 22.0f;
 inline constexpr float CloseButtonMargin = 10.0f;
 inline constexpr float CloseButtonScale = 0.9f;
 inline constexpr float TitleFontSize = 22.0f;
 inline constexpr float BodyFontSize = 13.0f;
 inline constexpr float TagFontSize = 9.0f;
+// The tag sits in the band along the panel's top edge.
+inline constexpr float TagInsetX = 18.0f;
+inline constexpr float TagInsetY = 18.0f;
 inline constexpr float CountdownFontSize = 30.0f;
 inline constexpr float CountdownRadius = 28.0f;
 inline constexpr float ProgressBarWidth = 220.0f;
-inline constexpr float ProgressBarHeight = 12.0f;
+inline constexpr float ProgressBarHeight = 18.0f;
+// The fill keeps clear of the track's rounded ends and its gold rim.
+inline constexpr float ProgressFillInsetX = 9.0f;
+inline constexpr float ProgressFillInsetY = 5.0f;
 inline constexpr float GlowScale = 0.55f;
 inline constexpr float BannerFontSize = 12.0f;
 inline constexpr float BannerIconHeightShare = 0.7f;
@@ -48,10 +54,16 @@ inline constexpr stage::Color4B NavyDeep{15, 26, 48, 255};
 inline constexpr stage::Color4B TextShadow{0, 0, 0, 140};
 
 inline constexpr const char* PanelFrame = "panel-dialog.png";
-inline constexpr const char* TrackFrame = "panel-dark.png";
+inline constexpr const char* TrackFrame = "money-box.png";
 inline constexpr const char* CloseFrame = "icon-close.png";
 inline constexpr const char* GlowFrame = "rounding-effect.png";
-inline constexpr const char* InterstitialPicture = "money-box.png";
+// The interstitial's picture: the four twos fanned out, chips in front.
+inline constexpr const char* FanFrames[] = {"big-icon-2-4.png", "big-icon-2-3.png",
+                                            "big-icon-2-2.png", "big-icon-2-1.png"};
+inline constexpr float FanSpreadDegrees = 15.0f;
+inline constexpr float FanCardScale = 0.72f;
+inline constexpr const char* ChipFrame = "chip.png";
+inline constexpr const char* CoinFrame = "coin.png";
 inline constexpr const char* VideoPicture = "lucky-star.png";
 inline constexpr const char* BannerIcon = "chip.png";
 inline constexpr const char* TitleFont = "fonts/thirteen-sans-bold.ttf";

@@ -192,9 +192,11 @@ void AdmobProtocolAds::moveAd(const std::string& unitId, int x, int y) {
 
 void AdmobProtocolAds::showAd(const std::string& unitId) {
     auto found = placements_.find(unitId);
-    if (found == placements_.end() || !overlay_.attach()) {
+    if (found == placements_.end()) {
         return;
     }
+    // Shown before any scene runs, the banner appears with the first one.
+    overlay_.attach();
     Placement& placement = found->second;
     if (!placement.strip) {
         const float perPoint = DisplayMetrics::getPixelsPerPoint();

@@ -13,12 +13,10 @@ namespace veltro::plugin::ads {
 
 // Fractions of the panel's height where each line sits.
 namespace {
-constexpr float TitleHeight = 0.82f;
-constexpr float CountdownHeight = 0.53f;
+constexpr float TitleHeight = 0.78f;
+constexpr float CountdownHeight = 0.51f;
 constexpr float BarHeight = 0.27f;
 constexpr float HintHeight = 0.12f;
-// The fill stays this far inside the track.
-constexpr float BarPadding = 2.0f;
 }  // namespace
 
 RewardedVideoCard* RewardedVideoCard::create() {
@@ -74,9 +72,10 @@ void RewardedVideoCard::buildProgressBar(const stage::Vec2& centre) {
     track->setAnchorPoint({0.5f, 0.5f});
     track->setPosition(centre);
     getPanel()->addChild(track);
-    fillWidth_ = style::ProgressBarWidth - 2 * BarPadding;
-    fill_ = stage::LayerColor::create(style::Gold, 0, style::ProgressBarHeight - 2 * BarPadding);
-    fill_->setPosition(BarPadding, BarPadding);
+    fillWidth_ = style::ProgressBarWidth - 2 * style::ProgressFillInsetX;
+    fill_ = stage::LayerColor::create(style::Gold, 0,
+                                      style::ProgressBarHeight - 2 * style::ProgressFillInsetY);
+    fill_->setPosition(style::ProgressFillInsetX, style::ProgressFillInsetY);
     track->addChild(fill_.get());
 }
 
