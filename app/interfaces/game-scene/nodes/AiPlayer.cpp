@@ -116,7 +116,7 @@ void AiPlayer::registerEvents() {
     handleEvents<TurnToBeatListener>(this, &AiPlayer::onTurnToBeat);
     handleEvents<PlayListener>(this, &AiPlayer::onPlay);
     handleEvents<PassListener>(this, &AiPlayer::onPass);
-    handleEvents<PointsChangedListener>(this, &AiPlayer::onPointsChanged);
+    handleEvents<PointsChangedListener>(this, &AiPlayer::onPointsChangedEvent);
     handleEvents<GameOverListener>(this, &AiPlayer::onGameOver);
     handleEvents<StateSnapshotListener>(this, &AiPlayer::onStateSnapshot);
     setRegistered(true);

@@ -86,10 +86,14 @@ public:
     void describeForDump(nlohmann::json& entry) const override;
 
     // Adds the listener of one event id, at priority 0, bound to `handler`.
-    template <class Listener, class Self, class... Args>
-    void handleEvents(Self* self, void (Self::*handler)(Args...)) {
+    template <class Listener, class Self, class Handler>
+    void handleEvents(Self* self, Handler handler) {
         getListenerList().addListener<Listener>(
-            [self, handler](Args... args) { (self->*handler)(args...); }, 0);
+            [self, handler](auto&&... args) { (self->*handler)(args...); }, 0);
+    }
+    // The points event's handler: the deal itself is not needed.
+    void onPointsChangedEvent(unsigned seat, float total, float delta, const engine::tarn::State&) {
+        onPointsChanged(seat, total, delta);
     }
 
 protected:

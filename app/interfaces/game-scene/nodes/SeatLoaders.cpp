@@ -7,6 +7,7 @@
 #include "app/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "app/interfaces/game-scene/nodes/PointsLabel.h"
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
+#include "app/interfaces/game-scene/table/FinishingAnimation.h"
 #include "app/widgets/SceneLoader.h"
 #include "app/widgets/SceneUtils.h"
 #include "gx/loader/NodeV3Loader.h"
@@ -59,6 +60,9 @@ void registerSeatLoaders(stage::NodeLoaderLibrary& library, engine::tarn::PointM
     library.registerNodeLoader("CardSpriteCollection", SceneLoader<CardSpriteCollection>::loader());
     library.registerNodeLoader("AvatarSprite", SceneLoader<AvatarSprite>::loader());
     library.registerNodeLoader("PointsLabel", SceneLoader<PointsLabel>::loader());
+    // The computer seats wear it.
+    library.registerNodeLoader("FinishingAnimation",
+                               gx::GenericLoader<FinishingAnimation, gx::NodeV3Loader>::loader());
     library.registerNodeLoader("UserPlayer", SceneLoader<UserPlayer>::loader(mode));
     for (unsigned seat = 0; seat < SeatClassNames.size(); ++seat)
         library.registerNodeLoader(SeatClassNames[seat], SceneLoader<AiPlayer>::loader(seat, mode));

@@ -21,6 +21,7 @@
 #include "platform/core/actions/ActionEase.h"
 #include "platform/core/actions/Blink.h"
 #include "platform/core/actions/MoveBy.h"
+#include "platform/core/actions/MoveTo.h"
 #include "platform/core/actions/RepeatForever.h"
 #include "platform/core/actions/RotateTo.h"
 #include "platform/core/actions/ScaleTo.h"
@@ -217,7 +218,7 @@ void UserPlayer::registerEvents() {
     handleEvents<PassListener>(this, &UserPlayer::onPass);
     handleEvents<GameOverListener>(this, &UserPlayer::onGameOver);
     handleEvents<StateSnapshotListener>(this, &UserPlayer::onStateSnapshot);
-    handleEvents<PointsChangedListener>(this, &UserPlayer::onPointsChanged);
+    handleEvents<PointsChangedListener>(this, &UserPlayer::onPointsChangedEvent);
     setRegistered(true);
 }
 
