@@ -6,6 +6,8 @@
 #include "app/common/LanguageSwitcher.h"
 #include "app/components/Preferences.h"
 #include "app/main/ResourcePackages.h"
+#include "app/services/DefaultServices.h"
+#include "app/services/ServiceLocator.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
 #include "platform/files/FileUtils.h"
@@ -41,6 +43,7 @@ bool AppDelegate::applicationDidFinishLaunching(stage::Size framePixels, std::st
     auto& director = stage::Director::getInstance();
     director.setAnimationInterval(FrameInterval);
     Preferences::getInstance().initialize();
+    registerDefaultServices();
     ResourcePackages::configure(
         ResourcePackages::choose(ResourcePackages::ScreenSize, framePixels));
     if (!loadStringTables(error) || !checkSceneFiles(error)) {
@@ -100,6 +103,7 @@ void AppDelegate::applicationDidEnterBackground() {
     }
     inBackground_ = true;
     stage::Director::getInstance().stopAnimation();
+    ServiceLocator::getAudio()->pause();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
@@ -108,6 +112,7 @@ void AppDelegate::applicationWillEnterForeground() {
     }
     inBackground_ = false;
     stage::Director::getInstance().startAnimation();
+    ServiceLocator::getAudio()->resume();
 }
 
 }  // namespace lanterra

@@ -1,6 +1,8 @@
 #include "app/main/AppLoaders.h"
 
+#include "app/interfaces/game-scene/GameSceneLoaders.h"
 #include "app/interfaces/game-scene/nodes/SeatLoaders.h"
+#include "app/services/ServiceLoaders.h"
 #include "app/widgets/WidgetLoaders.h"
 #include "gx/loader/Loaders.h"
 #include "platform/reader/NodeLoaderLibrary.h"
@@ -11,8 +13,10 @@ void registerAppLoaders() {
     auto& library = stage::NodeLoaderLibrary::getInstance();
     gx::registerLoaders(library);
     registerWidgetLoaders(library);
+    registerServiceLoaders(library);
     // One line per area of screens, dialogs and seats.
     registerSeatLoaders(library);
+    registerGameSceneLoaders(library);
 }
 
 }  // namespace lanterra

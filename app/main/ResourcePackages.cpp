@@ -93,8 +93,11 @@ bool ResourcePackages::loadSpriteSheets(int& loaded, std::string& error) {
             break;
         }
         if (!cache.addSpriteFramesWithFile(sheet)) {
-            error = "the sprite sheet " + files.fullPathForFilename(sheet) +
-                    " or its picture cannot be read";
+            const std::string picture = "pack-" + std::to_string(loaded) + ".png";
+            error = files.isFileExist(picture)
+                        ? "the sprite sheet " + files.fullPathForFilename(sheet) + " is damaged"
+                        : "the picture " + picture + " of the sprite sheet " +
+                              files.fullPathForFilename(sheet) + " is missing";
             return false;
         }
     }
