@@ -15,6 +15,7 @@
 #include "platform/core/base/Log.h"
 #include "tests/app/services/FakeAdsPlugin.h"
 #include "tests/platform/core/StageFixture.h"
+#include "tests/platform/plugin/AdTestSupport.h"
 
 namespace lanterra {
 namespace {
@@ -185,6 +186,28 @@ TEST_F(ServiceLocatorTest, NullConfigRefusesWhatItCannotAnswer) {
     EXPECT_THROW(config.getLong("missing"), std::out_of_range) << "no default";
     EXPECT_THROW(config.getLong("word"), std::invalid_argument) << "not a number";
     EXPECT_THROW(config.getDouble("word"), std::invalid_argument) << "not a number";
+}
+
+}  // namespace
+}  // namespace lanterra
+
+namespace lanterra {
+namespace {
+
+// The game may leave its services registered at exit: the registry then
+// destroys them after the engine's caches, with a card and a banner up.
+TEST(ServiceLocatorExitTest, ServicesLeftRegisteredGoQuietlyAtExit) {
+    auto& director = stage::Director::getInstance();
+    director.reset();
+    director.runWithScene(stage::Scene::create());
+    director.stepFrame(0);
+    ServiceLocator::registerAds(
+        AdsBuilder(1).setBannerAdId("banner").setRewardedVideoId("video").build());
+    ServiceLocator::registerAnalytics(AnalyticsFactory::create(0));
+    ServiceLocator::getAds()->showBannerAd();
+    ServiceLocator::getAds()->showRewardedVideo([](bool) {});
+    director.stepFrame(1.0f / 60.0f);
+    EXPECT_NE(veltro::plugin::testing::findInScene("adVideoCard"), nullptr);
 }
 
 }  // namespace
