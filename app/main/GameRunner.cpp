@@ -188,6 +188,11 @@ int GameRunner::run() {
         if (frameTimes_) {
             frameTimes_->frameEnded(director.getTotalFrames());
         }
+        if (director.getRunningScene() == nullptr) {
+            // The first screen's scene file was missing or named unknown classes.
+            std::fprintf(stderr, "thirteen: the first screen could not be opened\n");
+            return finish(Failed);
+        }
         if (last) {
             break;
         }

@@ -3,10 +3,19 @@
 #include <functional>
 #include <map>
 
+#include "app/interfaces/game-scene/GameScene.h"
+
 namespace lanterra {
 
+using engine::tarn::PointMode;
+
 bool ScreenOpener::open(const std::string& screen) {
-    static const std::map<std::string, std::function<void()>> screens = {};
+    static const std::map<std::string, std::function<void()>> screens = {
+        {"table-casino", [] { GameScene::openScene(/*startNew=*/false, PointMode::Casino); }},
+        {"table-score", [] { GameScene::openScene(/*startNew=*/false, PointMode::Score); }},
+        {"table-casino-new", [] { GameScene::openScene(/*startNew=*/true, PointMode::Casino); }},
+        {"table-score-new", [] { GameScene::openScene(/*startNew=*/true, PointMode::Score); }},
+    };
     const auto found = screens.find(screen);
     if (found == screens.end()) {
         return false;
