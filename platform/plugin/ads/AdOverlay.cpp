@@ -27,4 +27,21 @@ bool AdOverlay::attach() {
     return true;
 }
 
+namespace {
+
+void wake(stage::Node* node) {
+    if (node->isPaused()) {
+        node->resume();
+    }
+    for (stage::Node* child : node->getChildren()) {
+        wake(child);
+    }
+}
+
+}  // namespace
+
+void AdOverlay::keepAwake() {
+    wake(root_.get());
+}
+
 }  // namespace veltro::plugin::ads

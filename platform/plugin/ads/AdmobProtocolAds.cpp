@@ -63,25 +63,28 @@ void AdmobProtocolAds::loadRewardedAd(const std::string& unitId) {
 }
 
 void AdmobProtocolAds::showInterstitialAd() {
-    if (present(InterstitialCard::create(), Showing::Interstitial,
-                AdsResultCode::InterstitialClosed)) {
+    if (present(Showing::Interstitial)) {
         interstitialReady_ = false;
     }
 }
 
 void AdmobProtocolAds::showRewardedAd() {
-    if (present(RewardedVideoCard::create(), Showing::Video, AdsResultCode::RewardedVideoClosed)) {
+    if (present(Showing::Video)) {
         rewardedReady_ = false;
     }
 }
 
-bool AdmobProtocolAds::present(AdCard* card, Showing kind, AdsResultCode refusal) {
-    const bool ready = kind == Showing::Interstitial ? interstitialReady_ : rewardedReady_;
+bool AdmobProtocolAds::present(Showing kind) {
+    const bool interstitial = kind == Showing::Interstitial;
+    const bool ready = interstitial ? interstitialReady_ : rewardedReady_;
     // An ad that cannot be shown still closes, so whoever waits for it goes on.
     if (!ready || showing_ != Showing::Nothing || !overlay_.attach()) {
-        post(refusal, "not shown");
+        post(interstitial ? AdsResultCode::InterstitialClosed : AdsResultCode::RewardedVideoClosed,
+             "not shown");
         return false;
     }
+    AdCard* card = interstitial ? static_cast<AdCard*>(InterstitialCard::create())
+                                : RewardedVideoCard::create();
     card_ = card;
     showing_ = kind;
     elapsed_ = 0.0f;
@@ -96,6 +99,7 @@ void AdmobProtocolAds::tick(float dt) {
         return;
     }
     overlay_.attach();
+    overlay_.keepAwake();
     if (showing_ == Showing::Video) {
         advanceVideo(dt);
     }

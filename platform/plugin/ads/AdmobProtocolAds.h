@@ -63,7 +63,7 @@ private:
     void createPlacement(const std::string& unitId, int width, int height, bool native);
     void layOut(Placement& placement) const;
     void hidePlacement(Placement& placement);
-    bool present(AdCard* card, Showing kind, AdsResultCode refusal);
+    bool present(Showing kind);
     void tick(float dt);
     void advanceVideo(float dt);
     void closeCard();

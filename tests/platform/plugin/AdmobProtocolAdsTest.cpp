@@ -175,6 +175,22 @@ TEST_F(AdmobProtocolAdsTest, NothingUnderACardCanBePressed) {
     EXPECT_EQ(presses, 2);
 }
 
+void pauseAll(stage::Node* node) {
+    for (stage::Node* child : node->getChildren()) {
+        pauseAll(child);
+    }
+    node->pause();
+}
+
+TEST_F(AdmobProtocolAdsTest, ADialogOpeningUnderTheCardDoesNotFreezeIt) {
+    startVideo();
+    // What a dialog does to everything below it when it opens.
+    pauseAll(scene_.get());
+    step(Frame);
+    tapNode(findInScene(style::CloseButtonName));
+    EXPECT_EQ(results_.waitFor(1), std::vector<int>{VideoClosed});
+}
+
 TEST_F(AdmobProtocolAdsTest, CardMovesToTheNextSceneAndKeepsCounting) {
     startVideo();
     run(1.0f);
