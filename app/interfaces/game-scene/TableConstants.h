@@ -2,6 +2,7 @@
 // The timings, distances and numbers of the table screen, in one place.
 // Durations are seconds, distances design points.
 #include <array>
+#include <cstdint>
 
 namespace lanterra::table {
 
@@ -47,13 +48,10 @@ inline constexpr float GameOverButtonDelay = 2.0f;
 inline constexpr float FastForward = 0.3f;
 inline constexpr float DealSpeed = 0.5f;
 
-// Control panel: the pacing of turn and finish events, and the search's
-// share of it by difficulty 1..5.
-inline constexpr float BaseWaitingMilliseconds = 1000.0f;
-inline constexpr std::array<float, 5> DifficultyFactors = {0.06125f, 0.125f, 0.5f, 0.75f, 1.0f};
+// Control panel: the speed buttons' factors of the pacing.
 inline constexpr std::array<float, 4> SpeedFactors = {0.025f, 0.25f, 0.5f, 1.0f};
 // A countdown of 0 would restart forever.
-inline constexpr long long MinimumWaitingMilliseconds = 2;
+inline constexpr std::int64_t MinimumWaitingMilliseconds = 2;
 
 // Ending score layer.
 inline constexpr float VipPulseTime = 2.0f;
