@@ -82,6 +82,10 @@ Vec2 AdCard::panelCentre() const {
 
 void AdCard::onEnter() {
     Widget::onEnter();
+    // Carried to a new scene mid-pop, the old scene's clean-up stopped the pop.
+    if (panel_->getNumberOfRunningActions() == 0) {
+        panel_->setScale(1);
+    }
     if (!keys_) {
         keys_ = stage::EventListenerKeyboard::create();
         keys_->onKeyReleased = [this](stage::KeyCode key, stage::Event* event) {

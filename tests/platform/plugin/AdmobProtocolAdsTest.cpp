@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 
 #include "platform/core/events/EventKeyboard.h"
 #include "platform/plugin/ads/AdStyle.h"
@@ -193,13 +192,14 @@ TEST_F(AdmobProtocolAdsTest, ADialogOpeningUnderTheCardDoesNotFreezeIt) {
 
 TEST_F(AdmobProtocolAdsTest, CardMovesToTheNextSceneAndKeepsCounting) {
     startVideo();
-    run(1.0f);
+    // The scene changes while the card still pops up.
     stage::RefPtr<stage::Scene> next = stage::Scene::create();
     stage::Director::getInstance().replaceScene(next.get());
     step(Frame, 2);
-    stage::Node* card = findInScene(style::VideoCardName);
+    auto* card = dynamic_cast<AdCard*>(findInScene(style::VideoCardName));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getScene(), next.get());
+    EXPECT_FLOAT_EQ(card->getPanel()->getScale(), 1.0f);
     run(style::VideoSeconds + style::RewardedHoldSeconds);
     EXPECT_EQ(results_.waitFor(2), (std::vector<int>{Reward, VideoClosed}));
 }
