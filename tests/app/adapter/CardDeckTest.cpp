@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/adapter/CardDeck.h"
-#include "tests/app/interfaces/game-scene/SeatFixture.h"
+#include "tests/app/interfaces/game-scene/nodes/SeatFixture.h"
 
 namespace lanterra {
 namespace {

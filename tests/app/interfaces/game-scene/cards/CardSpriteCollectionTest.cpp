@@ -2,18 +2,18 @@
 
 #include "app/interfaces/game-scene/cards/CardSpriteCollection.h"
 #include "engine/core/Description.h"
-#include "tests/app/interfaces/game-scene/TableFixture.h"
+#include "tests/app/interfaces/game-scene/cards/CardsFixture.h"
 
 namespace lanterra {
 namespace {
 
 using testing::CardWidth;
-using testing::TableFixture;
+using testing::CardsFixture;
 
-class CardSpriteCollectionTest : public TableFixture {
+class CardSpriteCollectionTest : public CardsFixture {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
+        CardsFixture::SetUp();
         hand_ = CardSpriteCollection::create();
         scene_->addChild(hand_);
     }

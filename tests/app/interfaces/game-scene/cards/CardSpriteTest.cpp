@@ -5,14 +5,14 @@
 #include "app/components/DataKey.h"
 #include "app/interfaces/game-scene/cards/CardSprite.h"
 #include "gx/data/Data.h"
-#include "tests/app/interfaces/game-scene/TableFixture.h"
+#include "tests/app/interfaces/game-scene/cards/CardsFixture.h"
 
 namespace lanterra {
 namespace {
 
-using testing::TableFixture;
+using testing::CardsFixture;
 
-class CardSpriteTest : public TableFixture {};
+class CardSpriteTest : public CardsFixture {};
 
 TEST_F(CardSpriteTest, NamesItsPictures) {
     struct Row {

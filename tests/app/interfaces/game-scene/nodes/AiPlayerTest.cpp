@@ -5,7 +5,7 @@
 #include "app/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "gx/data/Data.h"
 #include "platform/render/Sprite.h"
-#include "tests/app/interfaces/game-scene/SeatFixture.h"
+#include "tests/app/interfaces/game-scene/nodes/SeatFixture.h"
 
 namespace lanterra {
 namespace {

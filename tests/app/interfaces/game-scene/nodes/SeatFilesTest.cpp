@@ -2,7 +2,7 @@
 
 #include "app/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "platform/core/base/Log.h"
-#include "tests/app/interfaces/game-scene/SeatFixture.h"
+#include "tests/app/interfaces/game-scene/nodes/SeatFixture.h"
 
 namespace lanterra {
 namespace {

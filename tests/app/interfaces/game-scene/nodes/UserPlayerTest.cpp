@@ -8,7 +8,7 @@
 #include "platform/core/events/Touch.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
-#include "tests/app/interfaces/game-scene/SeatFixture.h"
+#include "tests/app/interfaces/game-scene/nodes/SeatFixture.h"
 
 namespace lanterra {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
-#include "tests/app/interfaces/game-scene/TableFixture.h"
+#include "tests/app/interfaces/game-scene/cards/CardsFixture.h"
 
 namespace lanterra::testing {
 
@@ -25,10 +25,10 @@ private:
     stage::Node* node_;
 };
 
-class SeatFixture : public TableFixture {
+class SeatFixture : public CardsFixture {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
+        CardsFixture::SetUp();
         table_ = stage::Layout::create();
         table_->setContentSize({480, 320});
         scene_->addChild(table_);
