@@ -2,6 +2,7 @@
 
 #include "app/interfaces/game-scene/GameSceneLoaders.h"
 #include "app/interfaces/game-scene/nodes/SeatLoaders.h"
+#include "app/interfaces/home-scene/HomeLoaders.h"
 #include "app/services/ServiceLoaders.h"
 #include "app/widgets/WidgetLoaders.h"
 #include "gx/loader/Loaders.h"
@@ -17,6 +18,7 @@ void registerAppLoaders() {
     // One line per area of screens, dialogs and seats.
     registerSeatLoaders(library);
     registerGameSceneLoaders(library);
+    registerHomeLoaders(library);
 }
 
 }  // namespace lanterra

@@ -3,8 +3,16 @@
 #include <algorithm>
 
 #include "app/components/DataKey.h"
+#include "app/interfaces/home-scene/HomeScene.h"
+#include "app/interfaces/home-scene/layer/notices/NotifyDialog.h"
+#include "app/services/PlatformAgent.h"
+#include "app/services/config/Config.h"
+#include "app/services/config/WebService.h"
+#include "gx/action/Sequence.h"
 #include "gx/data/Data.h"
 #include "platform/core/base/Create.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/events/EventListenerCustom.h"
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/render/Sprite.h"
@@ -54,6 +62,60 @@ bool LaunchScene::init() {
 
 void LaunchScene::onEnter() {
     stage::Node::onEnter();
+    runAction(gx::Sequence::create()->delay(HandOverDelay)->then([this] {
+        handOverDue_ = true;
+        handOver();
+    }));
+    listeners_.push_back(gx::make_unique_listener(
+        stage::Director::getInstance().getEventDispatcher()->addCustomEventListener(
+            WebService::ConfigDoneEvent, [this](stage::EventCustom*) { onConfigDone(); })));
+    WebService::getInstance().verify();
+}
+
+void LaunchScene::onConfigDone() {
+    const Config& config = Config::getInstance();
+    switch (config.getVerdict()) {
+        case Config::Verdict::Notice:
+            if (auto* dialog = NotifyDialog::openNode()) {
+                dialog->setUrl(config.getApiUrl());
+                dialog->setDescrition(config.getApiMessage());
+                showNotice(dialog);
+            }
+            break;
+        case Config::Verdict::ShutDown:
+            PlatformAgent::getInstance().exitApplication();
+            return;
+        case Config::Verdict::OfferUpdate:
+            if (auto* dialog = NotifyDialog::openNode()) {
+                dialog->setUrl(config.getAppVersion().updateUrl);
+                dialog->setMustUpdate(config.getAppVersion().mustUpdate);
+                showNotice(dialog);
+            }
+            break;
+        case Config::Verdict::None:
+            break;
+    }
+    WebService::getInstance().downloadMissingPictures();
+}
+
+void LaunchScene::showNotice(gx::dialog::Dialog* notice) {
+    // Replacing the scene would take the notice away unanswered (and a
+    // forced update would be skipped), so the home screen waits for it.
+    notice_ = notice;
+    notice->addDialogDidHideCallback(
+        [this](gx::dialog::Dialog*) {
+            notice_ = nullptr;
+            handOver();
+        },
+        0);
+    notice->show(gx::dialog::Dialog::TopLevel);
+}
+
+void LaunchScene::handOver() {
+    if (handOverDue_ && notice_ == nullptr) {
+        handOverDue_ = false;
+        HomeScene::openScene();
+    }
 }
 
 void LaunchScene::onExit() {

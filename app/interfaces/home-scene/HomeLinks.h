@@ -1,0 +1,17 @@
+#pragma once
+// The addresses the home screen opens: build settings, empty by default. A
+// button whose address is empty is hidden.
+#include <string>
+
+namespace lanterra {
+
+struct HomeLinks {
+    // The maker's page on the social network.
+    static std::string socialPage();
+    // The maker's other games in the store.
+    static std::string moreGames();
+    // This game's page in the store.
+    static std::string store();
+};
+
+}  // namespace lanterra
