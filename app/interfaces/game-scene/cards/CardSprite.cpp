@@ -75,6 +75,7 @@ std::string CardSprite::getFaceFrameName(const Card& card, unsigned frontStyle) 
 bool CardSprite::init() {
     if (!stage::Sprite::init())
         return false;
+    setAnchorPoint(stage::Vec2::middle());
     styleObserver_ = std::make_unique<gx::DataHandler>(gx::DataHandler::LowestPriority);
     styleObserver_->setCallback(
         gx::DataHandler::Setter([this](unsigned id, const std::string&, const std::string& value) {
