@@ -23,11 +23,10 @@ namespace veltro::plugin::testing {
 class ResultLog {
 public:
     void add(int code) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            codes_.push_back(code);
-            threads_.push_back(std::this_thread::get_id());
-        }
+        // Notified under the lock: a waiter that wakes may destroy the log at once.
+        std::lock_guard<std::mutex> lock(mutex_);
+        codes_.push_back(code);
+        threads_.push_back(std::this_thread::get_id());
         arrived_.notify_all();
     }
     // The codes once `count` have arrived; a generous bound keeps a broken

@@ -75,6 +75,7 @@ TEST_F(AdmobProtocolAdsTest, RewardedVideoPaysOutOnlyWhenItRunsToTheEnd) {
         EXPECT_EQ(log.waitFor(c.codes.size()), c.codes);
         EXPECT_EQ(findInScene(style::VideoCardName), nullptr);
         EXPECT_FALSE(ads_->hasRewardedAd());
+        ads_->setResultListener(nullptr);
     }
 }
 
@@ -118,6 +119,7 @@ TEST_F(AdmobProtocolAdsTest, InterstitialReportsWhenClosedByButtonOrBackKey) {
         }
         EXPECT_EQ(log.waitFor(1), std::vector<int>{Interstitial});
         EXPECT_EQ(findInScene(style::InterstitialCardName), nullptr);
+        ads_->setResultListener(nullptr);
     }
 }
 
@@ -148,6 +150,7 @@ TEST_F(AdmobProtocolAdsTest, AnAdThatCannotBeShownStillCloses) {
         c.video ? ads_->showRewardedAd() : ads_->showInterstitialAd();
         EXPECT_EQ(log.waitFor(1), std::vector<int>{c.code});
         EXPECT_EQ(ads_->getCard(), nullptr);
+        ads_->setResultListener(nullptr);
     }
 }
 
