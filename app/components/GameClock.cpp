@@ -32,8 +32,6 @@ std::optional<long long> environmentSeconds(const char* name) {
 }
 
 long long environmentOffset() {
-    if (const auto now = environmentSeconds("THIRTEEN_NOW"))
-        return *now - realNow();
     return environmentSeconds("THIRTEEN_CLOCK_OFFSET").value_or(0);
 }
 
@@ -44,7 +42,9 @@ GameClock& GameClock::getInstance() {
     return clock;
 }
 
-GameClock::GameClock() : offset_(environmentOffset()) {}
+GameClock::GameClock() {
+    reset();
+}
 
 long long GameClock::now() const {
     return pinned_ ? pinnedAt_ : realNow() + offset_;
@@ -63,8 +63,10 @@ void GameClock::advance(long long seconds) {
 }
 
 void GameClock::reset() {
-    pinned_ = false;
-    offset_ = environmentOffset();
+    const auto pinned = environmentSeconds("THIRTEEN_NOW");
+    pinned_ = pinned.has_value();
+    pinnedAt_ = pinned.value_or(0);
+    offset_ = pinned_ ? 0 : environmentOffset();
 }
 
 }  // namespace lanterra

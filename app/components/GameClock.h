@@ -4,8 +4,9 @@
 // reads it, so tests and scripted runs can move time without waiting.
 //
 // At first use it picks up two environment variables:
-//   THIRTEEN_NOW=SECONDS           the clock starts at that second since 1970
-//                                  and runs on from there
+//   THIRTEEN_NOW=SECONDS           the clock stands still at that second since
+//                                  1970 (a scripted run sees the same time on
+//                                  every machine, however fast it runs)
 //   THIRTEEN_CLOCK_OFFSET=SECONDS  added to the real time (may be negative)
 // THIRTEEN_NOW wins when both are set; text that is not a whole number is
 // reported and ignored.

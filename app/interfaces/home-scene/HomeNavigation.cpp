@@ -1,5 +1,6 @@
 #include "app/interfaces/home-scene/HomeNavigation.h"
 
+#include "app/interfaces/game-scene/GameScene.h"
 #include "gx/dialog/Dialog.h"
 #include "platform/core/base/Log.h"
 
@@ -35,8 +36,8 @@ void HomeNavigation::openStakes() {
     notYet("the stake dialog");
 }
 
-void HomeNavigation::openTable(engine::tarn::PointMode, bool) {
-    notYet("the table");
+void HomeNavigation::openTable(engine::tarn::PointMode mode, bool resume) {
+    GameScene::openScene(/*startNew=*/!resume, mode);
 }
 
 void HomeNavigation::inform(const std::string& key, const std::vector<std::string>&,

@@ -44,7 +44,7 @@ TEST_F(GameClockTest, EnvironmentMovesTheClock) {
     struct Row {
         const char* now;
         const char* offset;
-        bool absolute;  // expected is a time, not an offset from the real time
+        bool absolute;  // expected is the time itself, not an offset from the real time
         long long expected;
     };
     const Row rows[] = {
@@ -60,8 +60,10 @@ TEST_F(GameClockTest, EnvironmentMovesTheClock) {
         row.offset ? setenv("THIRTEEN_CLOCK_OFFSET", row.offset, 1)
                    : unsetenv("THIRTEEN_CLOCK_OFFSET");
         clock_.reset();
-        const long long measured = row.absolute ? clock_.now() : clock_.now() - realNow();
-        EXPECT_NEAR(measured, row.expected, 2);
+        if (row.absolute)
+            EXPECT_EQ(clock_.now(), row.expected);
+        else
+            EXPECT_NEAR(clock_.now() - realNow(), row.expected, 2);
     }
 }
 

@@ -1,0 +1,37 @@
+#include "app/interfaces/home-scene/layer/HomeDialogLoaders.h"
+
+#include "app/interfaces/home-scene/layer/BettingDialog.h"
+#include "app/interfaces/home-scene/layer/ExitDialog.h"
+#include "app/interfaces/home-scene/layer/MoneyDialog.h"
+#include "app/interfaces/home-scene/layer/StatisticsDialog.h"
+#include "app/widgets/SceneLoader.h"
+#include "gx/loader/UiWidgetLoader.h"
+#include "platform/reader/NodeLoaderLibrary.h"
+
+namespace lanterra {
+
+template <>
+struct SceneLoaderBase<BettingDialog> {
+    using type = gx::UiWidgetLoader;
+};
+template <>
+struct SceneLoaderBase<MoneyDialog> {
+    using type = gx::UiWidgetLoader;
+};
+template <>
+struct SceneLoaderBase<ExitDialog> {
+    using type = gx::UiWidgetLoader;
+};
+template <>
+struct SceneLoaderBase<StatisticsDialog> {
+    using type = gx::UiWidgetLoader;
+};
+
+void registerHomeDialogLoaders(stage::NodeLoaderLibrary& library) {
+    library.registerNodeLoader("BettingDialog", SceneLoader<BettingDialog>::loader());
+    library.registerNodeLoader("MoneyDialog", SceneLoader<MoneyDialog>::loader());
+    library.registerNodeLoader("ExitDialog", SceneLoader<ExitDialog>::loader());
+    library.registerNodeLoader("StatisticsDialog", SceneLoader<StatisticsDialog>::loader());
+}
+
+}  // namespace lanterra
