@@ -4,8 +4,8 @@
 
 #include "app/interfaces/game-scene/cards/CardSprite.h"
 #include "app/interfaces/game-scene/cards/CardTimings.h"
-#include "app/interfaces/game-scene/cards/TableSound.h"
 #include "app/interfaces/game-scene/nodes/CardPlayer.h"
+#include "app/services/ServiceLocator.h"
 #include "gx/action/Sequence.h"
 #include "platform/core/actions/FadeOut.h"
 #include "platform/core/actions/MoveTo.h"
@@ -25,10 +25,11 @@ stage::FiniteTimeAction* dealFlight(const stage::Vec2& target, float duration) {
     auto* fade = gx::Sequence::create()
                      ->delay(timing::DealFadeStart * duration)
                      ->then(stage::FadeOut::create((1 - timing::DealFadeStart) * duration));
-    return stage::Spawn::create(
-        gx::Sequence::create()->then([] { playTableSound(TableSound::Deal); }), fade,
-        stage::MoveTo::create(duration, target),
-        stage::RotateBy::create(duration, timing::DealSpin));
+    return stage::Spawn::create(gx::Sequence::create()->then([] {
+        ServiceLocator::getAudio()->playSoundEffect(SoundEffect::DealCard);
+    }),
+                                fade, stage::MoveTo::create(duration, target),
+                                stage::RotateBy::create(duration, timing::DealSpin));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "app/interfaces/game-scene/nodes/AiPlayer.h"
 
 #include "app/components/DataKey.h"
-#include "app/interfaces/game-scene/cards/TableSound.h"
 #include "app/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "app/interfaces/game-scene/nodes/PointsLabel.h"
 #include "app/interfaces/game-scene/nodes/SeatTimings.h"
 #include "app/interfaces/game-scene/table/FinishingAnimation.h"
+#include "app/services/ServiceLocator.h"
 #include "app/widgets/SceneBinding.h"
 #include "engine/tarn/Checker.h"
 #include "engine/tarn/Fragmentor.h"
@@ -290,7 +290,7 @@ void AiPlayer::onPass(unsigned seat, const CardCollection&) {
         return;
     updatePassingState(true);
     updateTurnState(false);
-    playTableSound(TableSound::Pass);
+    ServiceLocator::getAudio()->playSoundEffect(SoundEffect::Pass);
 }
 
 void AiPlayer::onFinished(unsigned seat, PlayerRanking ranking, const CardCollection& hand) {
@@ -322,11 +322,11 @@ void AiPlayer::finished(PlayerRanking ranking, const CardCollection& hand) {
     if (getPlayerIndex() != 0)
         return;
     if (ranking == PlayerRanking::First || ranking == PlayerRanking::FirstFreezing) {
-        playTableSound(TableSound::Win);
-        playTableSound(TableSound::Applause);
+        ServiceLocator::getAudio()->playSoundEffect(SoundEffect::Win);
+        ServiceLocator::getAudio()->playSoundEffect(SoundEffect::Applause);
         celebrate();
     } else {
-        playTableSound(TableSound::Lose);
+        ServiceLocator::getAudio()->playSoundEffect(SoundEffect::Lose);
     }
     showMoneyInCasino();
 }

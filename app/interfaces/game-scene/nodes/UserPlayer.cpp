@@ -5,12 +5,12 @@
 #include <random>
 
 #include "app/components/DataKey.h"
-#include "app/interfaces/game-scene/cards/TableSound.h"
 #include "app/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "app/interfaces/game-scene/nodes/Emotion.h"
 #include "app/interfaces/game-scene/nodes/EmotionUtils.h"
 #include "app/interfaces/game-scene/nodes/PointsLabel.h"
 #include "app/interfaces/game-scene/nodes/SeatTimings.h"
+#include "app/services/ServiceLocator.h"
 #include "app/widgets/SceneBinding.h"
 #include "engine/tarn/Checker.h"
 #include "engine/tarn/Generator.h"
@@ -457,7 +457,7 @@ void UserPlayer::playCardSprites(const std::vector<CardSprite*>& sprites) {
 
 void UserPlayer::onPassButtonPressed() {
     leadTaken_ = false;
-    playTableSound(TableSound::ButtonClick);
+    ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
     pass();
 }
 
@@ -588,7 +588,7 @@ void UserPlayer::hideActionIndicator() {
 void UserPlayer::doEffectWaitingTooLong() {
     schedule(
         [this](float) {
-            playTableSound(TableSound::TooSlow);
+            ServiceLocator::getAudio()->playSoundEffect(SoundEffect::TooSlow);
             EmotionUtils::showEmotionSprite(*emotions::Angry, emotionContainer_,
                                             timing::EmotionDuration);
         },
@@ -630,7 +630,7 @@ std::size_t UserPlayer::findCardAt(const stage::Vec2& world) const {
 }
 
 void UserPlayer::toggleCard(CardSprite* sprite) {
-    playTableSound(TableSound::ButtonClick);
+    ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
     setCardSelected(sprite, !sprite->isSelected(), timing::SelectDuration, timing::SelectDistance);
 }
 
@@ -781,7 +781,7 @@ void UserPlayer::onTurnToBeat(unsigned seat, bool passed, const CardCollection& 
     afterMove(seat);
     if (seat != 0)
         return;
-    playTableSound(TableSound::YourTurn);
+    ServiceLocator::getAudio()->playSoundEffect(SoundEffect::YourTurn);
     doEffectWaitingTooLong();
     doEffectAlmostCong();
 }
@@ -822,7 +822,7 @@ void UserPlayer::onPass(unsigned seat, const CardCollection& hand) {
         updateSpecialCombinationIndicator(hand);
         stopSpecialCombinationIndicatorAnimation();
         showPassMarker();
-        playTableSound(TableSound::Pass);
+        ServiceLocator::getAudio()->playSoundEffect(SoundEffect::Pass);
     }
     afterMove(seat);
     if (seat != 0)

@@ -1,7 +1,0 @@
-#include "app/interfaces/game-scene/cards/TableSound.h"
-
-namespace lanterra {
-
-void playTableSound(TableSound) {}
-
-}  // namespace lanterra
