@@ -207,6 +207,36 @@ TEST_F(UserPlayerTest, QuickSelectionCompletesTheFirstMoveThatHoldsTheCards) {
     EXPECT_FALSE(user_->quickSelect()) << "no move holds these cards";
 }
 
+TEST_F(UserPlayerTest, AFourOfAKindRisesAgainstASingleTwo) {
+    dealToUser("3s 7s 7c 7d 7h 4d 5d 6h 8c 9c 10h Jd Qs");
+    for (unsigned seat = 1; seat < 4; ++seat)
+        ai_[seat]->unregisterEvents();  // the test moves for them
+    auto& controller = *dynamic_cast<TarnController*>(
+        engine::core::ControllerManager::getInstance().getController().get());
+    tap("3s");
+    user_->onPlayButtonPressed();
+    controller.pass();
+    controller.pass();
+    controller.play(parse("2h"));
+    deliver();
+    ASSERT_TRUE(user_->isOnTurn());
+    EXPECT_EQ(selection(), "7♠ 7♣ 7♦ 7♥");
+    EXPECT_TRUE(user_->getPlayButton()->isEnabled());
+    EXPECT_TRUE(user_->getPassButton()->isVisible());
+    EXPECT_TRUE(user_->isQuickSelectArmed());
+}
+
+TEST_F(UserPlayerTest, TheSortButtonCyclesTheThreeOrders) {
+    dealToUser(Hand);
+    const SortOrder expected[] = {SortOrder::Sequences, SortOrder::Pairs, SortOrder::ByValue,
+                                  SortOrder::Sequences};
+    for (SortOrder order : expected) {
+        user_->sortCards();
+        EXPECT_EQ(user_->getSortOrder(), order);
+    }
+    EXPECT_EQ(row().substr(0, row().find(" 9")), "3♠ 4♠ 5♠ 6♠ 7♠") << "the run comes first";
+}
+
 TEST_F(UserPlayerTest, TheTakeTheLeadOfferCallsTheControlPanelOnce) {
     dealToUser(Hand);
     int taken = 0;
