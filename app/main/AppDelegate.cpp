@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/LanguageSwitcher.h"
+#include "app/common/dialogs/AppRateManager.h"
 #include "app/components/Preferences.h"
 #include "app/main/ResourcePackages.h"
 #include "app/services/DefaultServices.h"
@@ -43,6 +44,7 @@ bool AppDelegate::applicationDidFinishLaunching(stage::Size framePixels, std::st
     auto& director = stage::Director::getInstance();
     director.setAnimationInterval(FrameInterval);
     Preferences::getInstance().initialize();
+    AppRateManager::getInstance().initialize();
     registerDefaultServices();
     ResourcePackages::configure(
         ResourcePackages::choose(ResourcePackages::ScreenSize, framePixels));

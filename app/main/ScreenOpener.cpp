@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/interfaces/game-scene/GameScene.h"
+#include "app/interfaces/home-scene/HomeScene.h"
 
 namespace lanterra {
 
@@ -11,6 +12,7 @@ using engine::tarn::PointMode;
 
 bool ScreenOpener::open(const std::string& screen) {
     static const std::map<std::string, std::function<void()>> screens = {
+        {"home", [] { HomeScene::openScene(); }},
         {"table-casino", [] { GameScene::openScene(/*startNew=*/false, PointMode::Casino); }},
         {"table-score", [] { GameScene::openScene(/*startNew=*/false, PointMode::Score); }},
         {"table-casino-new", [] { GameScene::openScene(/*startNew=*/true, PointMode::Casino); }},

@@ -49,7 +49,15 @@ TEST(StartUpTest, TheLaunchSceneShowsTheLogoOnTheFelt) {
     EXPECT_GE(nodes["nodes"].size(), 2u);
 }
 
-TEST(StartUpTest, ScreensThisBuildLacksAndBadCommandLinesAreUsageErrors) {
+TEST(StartUpTest, TheLaunchSceneHandsOverToTheHomeScreenAfterTwoSeconds) {
+    GameProcess game;
+    const std::string dump = game.file("dump.json");
+    const GameRun run = game.run({"--fixed-step", "--frames", "180", "--dump-nodes", dump});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readDump(dump)["scene"], "HomeScene");
+}
+
+TEST(StartUpTest, BadCommandLinesAreUsageErrors) {
     GameProcess game;
     const GameRun unknown = game.run({"--open", "shop"});
     EXPECT_EQ(unknown.status, 2);
