@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/common/dialogs/AppRateManager.h"
 #include "app/interfaces/home-scene/HomeLinks.h"
 #include "app/interfaces/home-scene/HomeNavigation.h"
 #include "app/services/PlatformAgent.h"
@@ -75,7 +76,7 @@ ExpandedMenu* ExpandedMenu::createNode() {
     if (menu == nullptr)
         return nullptr;
     if (menu->ratingButton_ != nullptr)
-        menu->ratingButton_->setVisible(!HomeLinks::store().empty());
+        menu->ratingButton_->setVisible(!AppRateManager::getInstance().getStoreUrl().empty());
     if (menu->moreGamesButton_ != nullptr)
         menu->moreGamesButton_->setVisible(!HomeLinks::moreGames().empty());
     closeUpRows(menu);
@@ -172,7 +173,7 @@ void ExpandedMenu::onButtonStatisticsPressed() {
 
 void ExpandedMenu::onButtonRatingPressed() {
     playClick();
-    openLater(HomeLinks::store());
+    openLater(AppRateManager::getInstance().getStoreUrl());
     hideMenu();
 }
 

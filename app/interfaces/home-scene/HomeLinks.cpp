@@ -6,9 +6,6 @@
 #ifndef THIRTEEN_MORE_GAMES_URL
 #define THIRTEEN_MORE_GAMES_URL ""
 #endif
-#ifndef THIRTEEN_STORE_URL
-#define THIRTEEN_STORE_URL ""
-#endif
 
 namespace lanterra {
 
@@ -18,10 +15,6 @@ std::string HomeLinks::socialPage() {
 
 std::string HomeLinks::moreGames() {
     return THIRTEEN_MORE_GAMES_URL;
-}
-
-std::string HomeLinks::store() {
-    return THIRTEEN_STORE_URL;
 }
 
 }  // namespace lanterra

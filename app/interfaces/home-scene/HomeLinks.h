@@ -1,6 +1,7 @@
 #pragma once
 // The addresses the home screen opens: build settings, empty by default. A
-// button whose address is empty is hidden.
+// button whose address is empty is hidden. (The game's own store page is the
+// rating prompt's setting.)
 #include <string>
 
 namespace lanterra {
@@ -10,8 +11,6 @@ struct HomeLinks {
     static std::string socialPage();
     // The maker's other games in the store.
     static std::string moreGames();
-    // This game's page in the store.
-    static std::string store();
 };
 
 }  // namespace lanterra

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/common/LanguageSwitcher.h"
+#include "app/common/dialogs/AppRateManager.h"
 #include "app/components/DailyRewardManager.h"
 #include "app/components/DataKey.h"
 #include "app/components/Money.h"
@@ -344,7 +345,7 @@ void HomeScene::onFreeChipButtonPressed() {
 void HomeScene::onRateButtonPressed() {
     playClick();
     track("Rate button");
-    openLater(HomeLinks::store());
+    openLater(AppRateManager::getInstance().getStoreUrl());
 }
 
 void HomeScene::onMoreGamesButtonPressed() {

@@ -45,7 +45,6 @@ public:
     static constexpr float BounceSeconds = 0.25f;
     static constexpr float BounceScale = 0.9f;
     static constexpr int AbandonPenaltyStakes = 4;
-    static constexpr long long SmallestStake = 1000;
     // Where the drop-down menu hangs, as a fraction of the window.
     static constexpr float MenuX = 0.99f;
     static constexpr float MenuY = 0.86f;

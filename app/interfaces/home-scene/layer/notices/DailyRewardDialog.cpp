@@ -1,10 +1,10 @@
 #include "app/interfaces/home-scene/layer/notices/DailyRewardDialog.h"
 
+#include "app/common/dialogs/DialogBackdrop.h"
 #include "app/components/DataKey.h"
 #include "app/components/GameClock.h"
 #include "app/components/Money.h"
 #include "app/interfaces/home-scene/layer/notices/DailyRewardRules.h"
-#include "app/interfaces/home-scene/layer/notices/DialogPresentation.h"
 #include "app/interfaces/home-scene/layer/notices/FreeChips.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/MultilingualLabel.h"
@@ -83,7 +83,7 @@ std::string DailyRewardDialog::getTimeText() const {
 
 bool DailyRewardDialog::init() {
     Dialog::init();
-    DialogPresentation::install(this);
+    DialogBackdrop::install(this);
     return true;
 }
 

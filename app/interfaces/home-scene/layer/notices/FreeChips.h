@@ -1,8 +1,6 @@
 #pragma once
-// Free chips paid by an advertisement, offered by the home screen and the
-// daily reward dialog alike: a rewarded video when there is one, else an
-// interstitial (which counts as watched once it closes), else a word that
-// no advertisement is available. Only a video watched to the end pays.
+// Free chips paid by an advertisement (RewardedAd), offered by the home
+// screen and the daily reward dialog alike.
 #include <functional>
 
 namespace lanterra {

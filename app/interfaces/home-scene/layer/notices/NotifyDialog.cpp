@@ -1,6 +1,6 @@
 #include "app/interfaces/home-scene/layer/notices/NotifyDialog.h"
 
-#include "app/interfaces/home-scene/layer/notices/DialogPresentation.h"
+#include "app/common/dialogs/DialogBackdrop.h"
 #include "app/services/PlatformAgent.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/MultilingualLabel.h"
@@ -27,7 +27,7 @@ NotifyDialog* NotifyDialog::openNode() {
 
 bool NotifyDialog::init() {
     Dialog::init();
-    DialogPresentation::install(this);
+    DialogBackdrop::install(this);
     return true;
 }
 
