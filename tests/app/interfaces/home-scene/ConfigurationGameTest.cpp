@@ -101,7 +101,7 @@ TEST_F(ConfigurationGameTest, ANoticeHoldsTheLaunchSceneAndPromotionsReachTheHom
 
     const auto home = play(
         "wait-for notifyDialog 300\ntap-node noButton\nwait-for home 300\nwait 30\n"
-        "tap-node claimButton\nwait 20\ntap-node closeButton\nwait 200\n");
+        "tap-node rewardClaimButton\nwait 20\ntap-node rewardCloseButton\nwait 200\n");
     ASSERT_EQ(home.status, 0) << home.err;
     EXPECT_EQ(home.scene(), "HomeScene");
     EXPECT_TRUE(home.dialogs().empty());

@@ -15,10 +15,10 @@ TEST_F(HomeScreenTest, StartUpReachesTheHomeScreenWithTheDailyReward) {
     ASSERT_EQ(shown.status, 0) << shown.err;
     EXPECT_EQ(shown.scene(), "HomeScene");
     EXPECT_EQ(shown.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));
-    EXPECT_EQ(shown.node("moneyLabel").text, "20K");
+    EXPECT_EQ(shown.node("chipsLabel").text, "20K");
     EXPECT_EQ(shown.node("rewardAmount").text, "50.000");
-    EXPECT_TRUE(shown.node("claimButton").enabled);
-    EXPECT_FALSE(shown.node("closeButton").visible);
+    EXPECT_TRUE(shown.node("rewardClaimButton").enabled);
+    EXPECT_FALSE(shown.node("rewardCloseButton").visible);
     EXPECT_TRUE(shown.node("playScoreButton").visible);
     EXPECT_TRUE(shown.node("playCasinoButton").visible);
     // Links are empty in this build: their buttons are hidden.
@@ -53,8 +53,8 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
         ASSERT_EQ(before.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));
         const bool due = *row.shownAmount != '\0';
         EXPECT_EQ(before.node("rewardAmount").visible, due);
-        EXPECT_EQ(before.node("claimButton").enabled, due);
-        EXPECT_EQ(before.node("closeButton").visible, !due);
+        EXPECT_EQ(before.node("rewardClaimButton").enabled, due);
+        EXPECT_EQ(before.node("rewardCloseButton").visible, !due);
         if (due) {
             EXPECT_EQ(before.node("rewardAmount").text, row.shownAmount);
         } else {
@@ -62,14 +62,14 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
             EXPECT_EQ(before.node("timeLeft").text, row.countdown);
         }
         const auto after =
-            play(std::string(testing::ReachHome) +
-                 (due ? "tap-node claimButton\nwait 70\n" : "tap-node closeButton\nwait 40\n"));
+            play(std::string(testing::ReachHome) + (due ? "tap-node rewardClaimButton\nwait 70\n"
+                                                        : "tap-node rewardCloseButton\nwait 40\n"));
         ASSERT_EQ(after.status, 0) << after.err;
-        EXPECT_EQ(after.node("moneyLabel").text, row.moneyAfter);
+        EXPECT_EQ(after.node("chipsLabel").text, row.moneyAfter);
         if (due) {
             EXPECT_EQ(after.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));
             EXPECT_EQ(after.node("timeLeft").text, "24:00:00");
-            EXPECT_FALSE(after.node("claimButton").enabled);
+            EXPECT_FALSE(after.node("rewardClaimButton").enabled);
         } else {
             EXPECT_TRUE(after.dialogs().empty());
         }
@@ -79,7 +79,8 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
 TEST_F(HomeScreenTest, FreeChipsForAWatchedVideoOnly) {
     setClock(Start);
     // Claim the day's reward first: 70K.
-    ASSERT_EQ(play(std::string(testing::ReachHome) + "tap-node claimButton\nwait 20\n").status, 0);
+    ASSERT_EQ(
+        play(std::string(testing::ReachHome) + "tap-node rewardClaimButton\nwait 20\n").status, 0);
     struct Row {
         const char* what;
         const char* steps;
@@ -95,10 +96,10 @@ TEST_F(HomeScreenTest, FreeChipsForAWatchedVideoOnly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        const auto shown =
-            play(std::string(testing::ReachHome) + "tap-node closeButton\nwait 30\n" + row.steps);
+        const auto shown = play(std::string(testing::ReachHome) +
+                                "tap-node rewardCloseButton\nwait 30\n" + row.steps);
         ASSERT_EQ(shown.status, 0) << shown.err;
-        EXPECT_EQ(shown.node("moneyLabel").text, row.money);
+        EXPECT_EQ(shown.node("chipsLabel").text, row.money);
     }
 }
 
