@@ -343,6 +343,10 @@ void ControlPanel::unbind(AiPlayer* player, bool refresh) {
     player->show();
     if (!player->isRegistered())
         player->registerEvents();
+    // While the user held the seat the substitute heard only its finish:
+    // its count of cards left is from the deal's start.
+    if (const State* state = getCurrentTarnState())
+        player->updateCounter(state->getCollection(player->getPlayerIndex()));
     if (userSeat_ != nullptr) {
         userSeat_->hide();
         userSeat_->unregisterEvents();
@@ -602,16 +606,19 @@ void ControlPanel::paceEvents(std::int64_t elapsed) {
             deliverOne();
         return;
     }
-    auto countdown = eventCountdowns_.find(static_cast<unsigned>(id));
-    if (countdown == eventCountdowns_.end() || countdown->second == 0) {
-        eventCountdowns_[static_cast<unsigned>(id)] =
-            id == kTurnToLeadEvent ? waitingTime_ / 2 : waitingTime_;
+    // A countdown that runs out exactly stays running for one more frame:
+    // the event goes once more than the waiting time has passed. (Taking 0
+    // for "not started" would restart it there, forever at some frame times.)
+    const auto key = static_cast<unsigned>(id);
+    auto countdown = eventCountdowns_.find(key);
+    if (countdown == eventCountdowns_.end()) {
+        eventCountdowns_[key] = id == kTurnToLeadEvent ? waitingTime_ / 2 : waitingTime_;
         return;
     }
     countdown->second -= elapsed;
     if (countdown->second >= 0)
         return;
-    countdown->second = 0;
+    eventCountdowns_.erase(countdown);
     // A finish opens its move's settlement, which is shown whole in this
     // frame; turns go one run at a time.
     const bool settling = id == kFinishedEvent;

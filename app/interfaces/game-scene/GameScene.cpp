@@ -237,6 +237,8 @@ void GameScene::onEnter() {
 void GameScene::resume() {
     Widget::resume();
     setShown(bettingLabel_, pointMode_ == PointMode::Casino);
+    // Stakes belong to the chips mode.
+    setShown(bettingButton_, pointMode_ == PointMode::Casino);
     setShown(gameOverSprite_.get(), false);
     setShown(rankingBoard_, pointMode_ == PointMode::Score);
     if (pointMode_ == PointMode::Casino && bettingLabel_ != nullptr)
@@ -402,33 +404,37 @@ void GameScene::gameOver() {
     if (controller_ != nullptr)
         controller_->pause();
     setShown(fastPlayButton_, false);
+    RunSettings::getInstance().noteDealFinished();
+    if (pointMode_ == PointMode::Casino && !hasChipsToPlay()) {
+        setShown(gameOverSprite_.get(), true);
+        showAfterDelay(gameOverButton_, table::GameOverButtonDelay);
+        pending::offerAppRating();
+        return;
+    }
     const auto totals = getMatchTotals();
     const float best = *std::max_element(totals.begin(), totals.end());
-    const int goal = getGoalScore(gx::get<Data<DataKey::ScoreGoalIndex>>());
-    if (best >= static_cast<float>(goal)) {
-        runAction(gx::Sequence::create()->delay(table::FinalScoreDelay)->then([this] {
+    const bool goalReached =
+        best >= static_cast<float>(getGoalScore(gx::get<Data<DataKey::ScoreGoalIndex>>()));
+    // One step shows the buttons and then the final score over them: the
+    // layer pauses the table, which would hold back a later step.
+    runAction(gx::Sequence::create()->delay(table::EndButtonsDelay)->then([this, goalReached] {
+        setShown(continueButton_, true);
+        setShown(luckyStarButton_, true);
+        if (goalReached)
             openFinalScore();
-        }));
-    }
-    RunSettings::getInstance().noteDealFinished();
-    if (pointMode_ == PointMode::Casino) {
-        long long money = 0;
-        gx::getAndSet<Data<DataKey::Money>>(
-            [&money](long long& stored) {
-                stored = std::max(stored, 0LL);
-                money = stored;
-            },
-            0u);
-        if (money < currentStake()) {
-            setShown(gameOverSprite_.get(), true);
-            showAfterDelay(gameOverButton_, table::GameOverButtonDelay);
-            pending::offerAppRating();
-            return;
-        }
-    }
-    showAfterDelay(continueButton_, table::EndButtonsDelay);
-    showAfterDelay(luckyStarButton_, table::EndButtonsDelay);
+    }));
     pending::offerAppRating();
+}
+
+bool GameScene::hasChipsToPlay() const {
+    long long money = 0;
+    gx::getAndSet<Data<DataKey::Money>>(
+        [&money](long long& stored) {
+            stored = std::max(stored, 0LL);
+            money = stored;
+        },
+        0u);
+    return money >= currentStake();
 }
 
 void GameScene::openFinalScore() {

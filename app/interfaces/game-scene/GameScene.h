@@ -113,6 +113,8 @@ private:
     void onLuckyStarVideoEnded(bool rewarded);
     void afterSeatZeroFinished();
     bool ownsController() const;
+    // Clamps a debt to 0 on the way.
+    bool hasChipsToPlay() const;
 
     bool startNew_ = true;
     PointMode pointMode_ = PointMode::Casino;

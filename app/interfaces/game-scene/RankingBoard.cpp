@@ -76,7 +76,17 @@ void RankingBoard::handleEvents() {
         getListenerList().addListener<Listener>(
             [showState](unsigned, float, float, const State& state) { showState(state); }, 0);
     } else {
-        getListenerList().addListener<Listener>(showState, 0);
+        // A finished deal is already in the match totals: counting its
+        // points again could put the rows in the wrong order.
+        getListenerList().addListener<Listener>(
+            [this, showState](const State& state) {
+                if (state.isOver()) {
+                    updatePoints(getMatchTotals(), {});
+                } else {
+                    showState(state);
+                }
+            },
+            0);
     }
 }
 

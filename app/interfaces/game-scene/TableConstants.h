@@ -43,7 +43,6 @@ inline constexpr float SpecialFadeIn = 1.5f;
 inline constexpr float SpecialMove = 1.0f;
 inline constexpr float SpecialFadeOut = 1.0f;
 inline constexpr float EndButtonsDelay = 1.5f;
-inline constexpr float FinalScoreDelay = 1.5f;
 inline constexpr float GameOverButtonDelay = 2.0f;
 inline constexpr float FastForward = 0.3f;
 inline constexpr float DealSpeed = 0.5f;
