@@ -1,8 +1,11 @@
 #include "app/main/AppLoaders.h"
 
+#include "app/common/dialogs/DialogLoaders.h"
 #include "app/interfaces/game-scene/GameSceneLoaders.h"
 #include "app/interfaces/game-scene/nodes/SeatLoaders.h"
 #include "app/interfaces/home-scene/HomeLoaders.h"
+#include "app/interfaces/home-scene/layer/HomeDialogLoaders.h"
+#include "app/interfaces/settings-scene/SettingsLoaders.h"
 #include "app/services/ServiceLoaders.h"
 #include "app/widgets/WidgetLoaders.h"
 #include "gx/loader/Loaders.h"
@@ -19,6 +22,9 @@ void registerAppLoaders() {
     registerSeatLoaders(library);
     registerGameSceneLoaders(library);
     registerHomeLoaders(library);
+    registerDialogLoaders(library);
+    registerSettingsLoaders(library);
+    registerHomeDialogLoaders(library);
 }
 
 }  // namespace lanterra

@@ -29,7 +29,10 @@ void AppRateManager::initialize() {
         return;
     }
     initialized_ = true;
-    const std::string version = PlatformAgent::getInstance().getVersionCode();
+    recordLaunch(PlatformAgent::getInstance().getVersionCode());
+}
+
+void AppRateManager::recordLaunch(const std::string& version) {
     unsigned launches = gx::get<Data<DataKey::RateLaunchCount>>();
     if (gx::get<Data<DataKey::RateVersion>>() != version) {
         gx::set<Data<DataKey::RateState>>(AppRate::NotAnswered);
@@ -55,6 +58,10 @@ bool AppRateManager::canShow(AppRate state, unsigned launchCount, long long elap
 
 bool AppRateManager::canShow() const {
     STAGE_ASSERT(initialized_);
+    return isDue();
+}
+
+bool AppRateManager::isDue() {
     return canShow(gx::get<Data<DataKey::RateState>>(), gx::get<Data<DataKey::RateLaunchCount>>(),
                    now() - gx::get<Data<DataKey::RateTime>>());
 }

@@ -30,6 +30,11 @@ public:
     void openUrl() const;
     const std::string& getStoreUrl() const { return storeUrl_; }
 
+    // Counts one start of the application at that version; a new version
+    // starts the counters again.
+    static void recordLaunch(const std::string& versionCode);
+    // The rule on the stored counters and the game clock.
+    static bool isDue();
     // The rule itself, on the stored answer, the starts of this version and
     // the seconds since the counters last started.
     static bool canShow(AppRate state, unsigned launchCount, long long elapsedSeconds);

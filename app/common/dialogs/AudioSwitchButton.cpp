@@ -33,6 +33,10 @@ void AudioSwitchButton::onPressed() {
                                                NoValue);
 }
 
+void AudioSwitchButton::describeForDump(nlohmann::json& entry) const {
+    entry["on"] = isOn(*ServiceLocator::getAudio());
+}
+
 void AudioSwitchButton::updateIcon() {
     loadTextureNormal(isOn(*ServiceLocator::getAudio()) ? OnFrame : OffFrame,
                       TextureResType::Plist);

@@ -4,6 +4,7 @@
 // category. SoundButton and MusicButton say which kind.
 #include <string>
 
+#include "app/widgets/DumpDescribable.h"
 #include "platform/core/base/Create.h"
 #include "platform/ui/Button.h"
 
@@ -11,7 +12,7 @@ namespace lanterra {
 
 class AudioInterface;
 
-class AudioSwitchButton : public stage::Button {
+class AudioSwitchButton : public stage::Button, public DumpDescribable {
 public:
     static constexpr const char* OnFrame = "btn-sound-on.png";
     static constexpr const char* OffFrame = "btn-sound-off.png";
@@ -19,6 +20,8 @@ public:
     bool init() override;
     void onEnter() override;
     void onPressed();
+    // "on": the state the button shows.
+    void describeForDump(nlohmann::json& entry) const override;
 
     // Makes a ready button of a kind.
     template <class T>

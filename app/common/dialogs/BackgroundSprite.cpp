@@ -14,6 +14,7 @@ namespace lanterra {
 BackgroundSprite* BackgroundSprite::create(ResolutionPolicy policy) {
     auto* sprite = stage::makeAutoreleased<BackgroundSprite>(policy);
     sprite->init();
+    sprite->setAnchorPoint({0.5f, 0.5f});
     return sprite;
 }
 

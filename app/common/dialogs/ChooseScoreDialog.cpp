@@ -2,8 +2,8 @@
 
 #include "app/common/dialogs/DialogWidgets.h"
 #include "app/common/dialogs/GameUtils.h"
-#include "app/common/dialogs/PendingScreens.h"
 #include "app/components/DataKey.h"
+#include "app/interfaces/game-scene/GameScene.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/SceneBinding.h"
 #include "app/widgets/SceneUtils.h"
@@ -86,7 +86,7 @@ void ChooseScoreDialog::onPlayButtonPressed() {
     dialogs::playClickSound();
     // One press starts one match.
     dialogs::setButtonEnabled(playButton_, false);
-    pending::openNewTable(engine::tarn::PointMode::Score);
+    GameScene::openScene(/*startNew=*/true, engine::tarn::PointMode::Score);
 }
 
 }  // namespace lanterra

@@ -2,7 +2,7 @@
 // Registers the shared dialogs and widgets under their class names:
 // "InfoDialog", "AppRateDialog", "WaitingSprite", "ChooseScoreDialog",
 // "VipLevelUpLayer", "SoundButton", "MusicButton" and "BackgroundSprite"
-// (covering the window).
+// (covering the window), and "DialogPreview".
 namespace stage {
 class NodeLoaderLibrary;
 }

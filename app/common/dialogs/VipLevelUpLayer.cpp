@@ -3,8 +3,8 @@
 #include "app/common/dialogs/DialogBackdrop.h"
 #include "app/common/dialogs/DialogWidgets.h"
 #include "app/common/dialogs/GameUtils.h"
-#include "app/common/dialogs/PendingScreens.h"
 #include "app/components/DataKey.h"
+#include "app/interfaces/home-scene/HomeScene.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/MultilingualLabel.h"
 #include "app/widgets/SceneBinding.h"
@@ -60,7 +60,7 @@ VipLevelUpLayer* VipLevelUpLayer::openNode() {
 bool VipLevelUpLayer::init() {
     Dialog::init();
     DialogBackdrop::install(this);
-    addDialogDidHideCallback([](Dialog*) { pending::openHomeScene(); }, 0);
+    addDialogDidHideCallback([](Dialog*) { HomeScene::openScene(); }, 0);
     return true;
 }
 

@@ -19,9 +19,12 @@ namespace lanterra {
 namespace {
 
 // Moves the indicator into the button, at its centre, above its picture.
-void putIndicatorOn(stage::Node* indicator, stage::Button* button) {
+// It keeps the size the scene file gave it, whatever the button's scale.
+void putIndicatorOn(stage::Node* indicator, stage::Button* button, stage::Vec2& scale) {
     if (indicator == nullptr || button == nullptr)
         return;
+    if (dynamic_cast<stage::Button*>(indicator->getParent()) == nullptr)
+        scale = {indicator->getScaleX(), indicator->getScaleY()};
     if (indicator->getParent() != button) {
         const stage::RefPtr<stage::Node> keep(indicator);
         indicator->removeFromParentAndCleanup(false);
@@ -29,6 +32,12 @@ void putIndicatorOn(stage::Node* indicator, stage::Button* button) {
     }
     const stage::Size size = button->getContentSize();
     indicator->setPosition({size.width / 2, size.height / 2});
+    indicator->setScale(scale.x / button->getScaleX(), scale.y / button->getScaleY());
+}
+
+void showPicture(stage::Button* button, const std::string& frame) {
+    if (button != nullptr)
+        button->loadTextureNormal(frame, stage::Widget::TextureResType::Plist);
 }
 
 template <std::size_t N>
@@ -93,9 +102,11 @@ stage::Button* SettingsDialog::getBackgroundButton(unsigned index) const {
 void SettingsDialog::onEnter() {
     Dialog::onEnter();
     ServiceLocator::getAnalytics()->trackScreen("Settings dialog");
-    putIndicatorOn(currentAvatarIndicator_, getAvatarButton(gx::get<Data<DataKey::AvatarIndex>>()));
+    putIndicatorOn(currentAvatarIndicator_, getAvatarButton(gx::get<Data<DataKey::AvatarIndex>>()),
+                   avatarIndicatorScale_);
     putIndicatorOn(currentBackgroundIndicator_,
-                   getBackgroundButton(gx::get<Data<DataKey::BackgroundIndex>>()));
+                   getBackgroundButton(gx::get<Data<DataKey::BackgroundIndex>>()),
+                   backgroundIndicatorScale_);
     showCardBack();
     showCardFront();
     showRemainingCards();
@@ -143,14 +154,15 @@ bool SettingsDialog::onResolveSelector(stage::Ref*, const std::string& selector,
 void SettingsDialog::onChangeAvatarButtonPressed(unsigned index) {
     dialogs::playClickSound();
     gx::set<Data<DataKey::AvatarIndex>>(index);
-    putIndicatorOn(currentAvatarIndicator_, getAvatarButton(index));
+    putIndicatorOn(currentAvatarIndicator_, getAvatarButton(index), avatarIndicatorScale_);
 }
 
 void SettingsDialog::onChangeBackgroundButtonPressed(unsigned index) {
     dialogs::playClickSound();
     // Every background on screen follows the stored value by itself.
     gx::set<Data<DataKey::BackgroundIndex>>(index);
-    putIndicatorOn(currentBackgroundIndicator_, getBackgroundButton(index));
+    putIndicatorOn(currentBackgroundIndicator_, getBackgroundButton(index),
+                   backgroundIndicatorScale_);
 }
 
 void SettingsDialog::onChangeCardFrontStyleButtonPressed() {
@@ -193,20 +205,22 @@ void SettingsDialog::onBackButtonPressed() {
     hide();
 }
 
+void SettingsDialog::describeForDump(nlohmann::json& entry) const {
+    entry["cardFront"] = cardFrontFrame_;
+    entry["cardBack"] = cardBackFrame_;
+    entry["flag"] = flagFrame_;
+}
+
 void SettingsDialog::showCardFront() {
-    if (changeCardFrontStyleButton_ != nullptr)
-        changeCardFrontStyleButton_->loadTextureNormal(
-            getCardFrontFrame(gx::get<Data<DataKey::CardFrontStyle>>()),
-            stage::Widget::TextureResType::Plist);
+    cardFrontFrame_ = getCardFrontFrame(gx::get<Data<DataKey::CardFrontStyle>>());
+    showPicture(changeCardFrontStyleButton_, cardFrontFrame_);
 }
 
 void SettingsDialog::showCardBack() {
     // A stored style without a picture shows the first one.
     const unsigned style = gx::get<Data<DataKey::CardBackStyle>>();
-    if (changeCardBackStyleButton_ != nullptr)
-        changeCardBackStyleButton_->loadTextureNormal(
-            getCardBackFrame(style < CardBackStyles ? style : 0),
-            stage::Widget::TextureResType::Plist);
+    cardBackFrame_ = getCardBackFrame(style < CardBackStyles ? style : 0);
+    showPicture(changeCardBackStyleButton_, cardBackFrame_);
 }
 
 void SettingsDialog::showRemainingCards() {
@@ -216,10 +230,9 @@ void SettingsDialog::showRemainingCards() {
 }
 
 void SettingsDialog::showLanguage() {
-    if (toggleLanguageButton_ != nullptr)
-        toggleLanguageButton_->loadTextureNormal(
-            getFlagFrame(LanguageSwitcher::getInstance().getCurrentLanguage() == Language::English),
-            stage::Widget::TextureResType::Plist);
+    flagFrame_ =
+        getFlagFrame(LanguageSwitcher::getInstance().getCurrentLanguage() == Language::English);
+    showPicture(toggleLanguageButton_, flagFrame_);
 }
 
 void SettingsDialog::showDifficulty() {

@@ -10,8 +10,10 @@
 #include <array>
 #include <string>
 
+#include "app/widgets/DumpDescribable.h"
 #include "gx/dialog/BackButtonListener.h"
 #include "gx/dialog/Dialog.h"
+#include "platform/core/base/Vec2.h"
 #include "platform/reader/ReaderCallbacks.h"
 
 namespace stage {
@@ -27,7 +29,8 @@ class MultilingualLabel;
 class SettingsDialog : public gx::dialog::Dialog,
                        public gx::BackButtonListener<SettingsDialog>,
                        public stage::MemberVariableAssigner,
-                       public stage::SelectorResolver {
+                       public stage::SelectorResolver,
+                       public DumpDescribable {
 public:
     static constexpr const char* SceneFile = "settings-dialog/SettingsDialog.json";
     static constexpr unsigned AvatarCount = 6;
@@ -67,6 +70,8 @@ public:
     void onToggleLanguageButtonPressed();
     void onChangeDifficultyButtonPressed();
     void onBackButtonPressed() override;
+    // "cardFront", "cardBack", "flag": the pictures the buttons show.
+    void describeForDump(nlohmann::json& entry) const override;
 
     stage::Node* getAvatarIndicator() const { return currentAvatarIndicator_; }
     stage::Node* getBackgroundIndicator() const { return currentBackgroundIndicator_; }
@@ -93,6 +98,12 @@ private:
     stage::Node* currentBackgroundIndicator_ = nullptr;
     stage::Text* textVersion_ = nullptr;
     stage::Node* nodeDifficulty_ = nullptr;
+    std::string cardFrontFrame_;
+    std::string cardBackFrame_;
+    std::string flagFrame_;
+    // The indicators' scales as the scene file gave them.
+    stage::Vec2 avatarIndicatorScale_{1, 1};
+    stage::Vec2 backgroundIndicatorScale_{1, 1};
 };
 
 }  // namespace lanterra

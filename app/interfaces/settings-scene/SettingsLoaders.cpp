@@ -1,5 +1,6 @@
 #include "app/interfaces/settings-scene/SettingsLoaders.h"
 
+#include "app/common/dialogs/DialogCatalogue.h"
 #include "app/interfaces/settings-scene/SettingsDialog.h"
 #include "app/widgets/SceneLoader.h"
 #include "gx/loader/UiWidgetLoader.h"
@@ -14,6 +15,7 @@ struct SceneLoaderBase<SettingsDialog> {
 
 void registerSettingsLoaders(stage::NodeLoaderLibrary& library) {
     library.registerNodeLoader("SettingsDialog", SceneLoader<SettingsDialog>::loader());
+    DialogCatalogue::getInstance().add("settings", [] { return SettingsDialog::openNode(); });
 }
 
 }  // namespace lanterra

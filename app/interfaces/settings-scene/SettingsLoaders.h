@@ -1,5 +1,5 @@
 #pragma once
-// Registers "SettingsDialog".
+// Registers "SettingsDialog" and adds it to the dialog catalogue.
 namespace stage {
 class NodeLoaderLibrary;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/common/dialogs/DialogWidgets.h"
-#include "app/common/dialogs/PendingScreens.h"
 #include "app/components/DataKey.h"
 #include "app/components/Money.h"
+#include "app/interfaces/game-scene/GameScene.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/SceneBinding.h"
 #include "app/widgets/SceneUtils.h"
@@ -104,7 +104,7 @@ void BettingDialog::onPlayButtonPressed() {
     const auto highest = highestAffordable(userMoney());
     if (!highest || gx::get<Data<DataKey::BettingIndex>>() > *highest)
         return;
-    pending::openNewTable(engine::tarn::PointMode::Casino);
+    GameScene::openScene(/*startNew=*/true, engine::tarn::PointMode::Casino);
 }
 
 }  // namespace lanterra

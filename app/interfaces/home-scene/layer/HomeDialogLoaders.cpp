@@ -1,5 +1,6 @@
 #include "app/interfaces/home-scene/layer/HomeDialogLoaders.h"
 
+#include "app/common/dialogs/DialogCatalogue.h"
 #include "app/interfaces/home-scene/layer/BettingDialog.h"
 #include "app/interfaces/home-scene/layer/ExitDialog.h"
 #include "app/interfaces/home-scene/layer/MoneyDialog.h"
@@ -32,6 +33,11 @@ void registerHomeDialogLoaders(stage::NodeLoaderLibrary& library) {
     library.registerNodeLoader("MoneyDialog", SceneLoader<MoneyDialog>::loader());
     library.registerNodeLoader("ExitDialog", SceneLoader<ExitDialog>::loader());
     library.registerNodeLoader("StatisticsDialog", SceneLoader<StatisticsDialog>::loader());
+    auto& catalogue = DialogCatalogue::getInstance();
+    catalogue.add("betting", [] { return BettingDialog::openNode(); });
+    catalogue.add("money", [] { return MoneyDialog::openNode(); });
+    catalogue.add("exit", [] { return ExitDialog::openNode(); });
+    catalogue.add("statistics", [] { return StatisticsDialog::openNode(); });
 }
 
 }  // namespace lanterra

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the home screen's stake, money, exit and statistics dialogs:
-// "BettingDialog", "MoneyDialog", "ExitDialog" and "StatisticsDialog".
+// "BettingDialog", "MoneyDialog", "ExitDialog" and "StatisticsDialog", and
+// adds them to the dialog catalogue.
 namespace stage {
 class NodeLoaderLibrary;
 }
