@@ -258,6 +258,7 @@ void HomeScene::updateButtonPlay(Language language) {
 }
 
 void HomeScene::resume() {
+    stage::Layout::resume();
     updateMoneyLabel();
     updateVipIcon();
     updateButtonPlay(LanguageSwitcher::getInstance().getCurrentLanguage());

@@ -71,7 +71,9 @@ public:
     void updateVipIcon();
     void updateVipIcon(int rank);
     void updateButtonPlay(Language language);
-    void resume();
+    // Back from a pause (a dialog closed over it): the node runs again and
+    // every figure is read afresh.
+    void resume() override;
 
     void onPlayScoreButtonPressed();
     void onPlayCasinoButtonPressed();

@@ -50,7 +50,12 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
         setClock(row.now);
         const auto before = play(testing::ReachHome);
         ASSERT_EQ(before.status, 0) << before.err;
-        ASSERT_EQ(before.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));
+        ASSERT_FALSE(before.dialogs().empty());
+        EXPECT_EQ(before.dialogs()[0], "DailyRewardDialog");
+        // From the third start on, a day later, the rating prompt comes over
+        // the reward (once declined, never again).
+        const std::string answerRating =
+            before.dialogs().size() > 1 ? "tap-node declineButton\nwait 30\n" : "";
         const bool due = *row.shownAmount != '\0';
         EXPECT_EQ(before.node("rewardAmount").visible, due);
         EXPECT_EQ(before.node("rewardClaimButton").enabled, due);
