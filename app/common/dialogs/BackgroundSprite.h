@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/widgets/DumpDescribable.h"
 #include "platform/reader/ReaderCallbacks.h"
 #include "platform/render/Sprite.h"
 
@@ -17,7 +18,9 @@ namespace lanterra {
 
 enum class ResolutionPolicy : int { ExactFit = 0, NoBorder = 1, ShowAll = 2 };
 
-class BackgroundSprite : public stage::Sprite, public stage::NodeLoaderListener {
+class BackgroundSprite : public stage::Sprite,
+                         public stage::NodeLoaderListener,
+                         public DumpDescribable {
 public:
     static BackgroundSprite* create(ResolutionPolicy policy);
     static std::string getPictureName(unsigned index);
@@ -32,6 +35,8 @@ public:
     void updateSprite();
     void updateSprite(unsigned index);
     unsigned getShownIndex() const { return shown_; }
+    // "picture": the background shown.
+    void describeForDump(nlohmann::json& entry) const override { entry["picture"] = shown_; }
 
 private:
     void fitToWindow();

@@ -16,24 +16,27 @@
 #include "platform/ui/Text.h"
 
 namespace lanterra {
-namespace {
+namespace {}  // namespace
 
 // Moves the indicator into the button, at its centre, above its picture.
 // It keeps the size the scene file gave it, whatever the button's scale.
-void putIndicatorOn(stage::Node* indicator, stage::Button* button, stage::Vec2& scale) {
-    if (indicator == nullptr || button == nullptr)
+void SettingsDialog::Indicator::moveOnto(stage::Button* button) {
+    if (node == nullptr || button == nullptr)
         return;
-    if (dynamic_cast<stage::Button*>(indicator->getParent()) == nullptr)
-        scale = {indicator->getScaleX(), indicator->getScaleY()};
-    if (indicator->getParent() != button) {
-        const stage::RefPtr<stage::Node> keep(indicator);
-        indicator->removeFromParentAndCleanup(false);
-        button->addChild(indicator, 1);
+    if (on == nullptr)
+        scale = {node->getScaleX(), node->getScaleY()};
+    if (on != button) {
+        const stage::RefPtr<stage::Node> keep(node);
+        node->removeFromParentAndCleanup(false);
+        button->addChild(node, 1);
+        on = button;
     }
     const stage::Size size = button->getContentSize();
-    indicator->setPosition({size.width / 2, size.height / 2});
-    indicator->setScale(scale.x / button->getScaleX(), scale.y / button->getScaleY());
+    node->setPosition({size.width / 2, size.height / 2});
+    node->setScale(scale.x / button->getScaleX(), scale.y / button->getScaleY());
 }
+
+namespace {
 
 void showPicture(stage::Button* button, const std::string& frame) {
     if (button != nullptr)
@@ -102,11 +105,8 @@ stage::Button* SettingsDialog::getBackgroundButton(unsigned index) const {
 void SettingsDialog::onEnter() {
     Dialog::onEnter();
     ServiceLocator::getAnalytics()->trackScreen("Settings dialog");
-    putIndicatorOn(currentAvatarIndicator_, getAvatarButton(gx::get<Data<DataKey::AvatarIndex>>()),
-                   avatarIndicatorScale_);
-    putIndicatorOn(currentBackgroundIndicator_,
-                   getBackgroundButton(gx::get<Data<DataKey::BackgroundIndex>>()),
-                   backgroundIndicatorScale_);
+    avatarIndicator_.moveOnto(getAvatarButton(gx::get<Data<DataKey::AvatarIndex>>()));
+    backgroundIndicator_.moveOnto(getBackgroundButton(gx::get<Data<DataKey::BackgroundIndex>>()));
     showCardBack();
     showCardFront();
     showRemainingCards();
@@ -126,9 +126,10 @@ bool SettingsDialog::onAssignCCBMemberVariable(stage::Ref*, const std::string& n
         name, node,
         {LANTERRA_MEMBER(changeCardFrontStyleButton_), LANTERRA_MEMBER(changeCardBackStyleButton_),
          LANTERRA_MEMBER(showRemainingCardsButton_), LANTERRA_MEMBER(toggleLanguageButton_),
-         LANTERRA_MEMBER(changeDifficultyLabel_), LANTERRA_MEMBER(currentAvatarIndicator_),
-         LANTERRA_MEMBER(currentBackgroundIndicator_), LANTERRA_MEMBER(textVersion_),
-         LANTERRA_MEMBER(nodeDifficulty_)});
+         LANTERRA_MEMBER(changeDifficultyLabel_),
+         binding::MemberSlot("currentAvatarIndicator", avatarIndicator_.node),
+         binding::MemberSlot("currentBackgroundIndicator", backgroundIndicator_.node),
+         LANTERRA_MEMBER(textVersion_), LANTERRA_MEMBER(nodeDifficulty_)});
 }
 
 bool SettingsDialog::onResolveSelector(stage::Ref*, const std::string& selector, stage::Node*) {
@@ -154,15 +155,14 @@ bool SettingsDialog::onResolveSelector(stage::Ref*, const std::string& selector,
 void SettingsDialog::onChangeAvatarButtonPressed(unsigned index) {
     dialogs::playClickSound();
     gx::set<Data<DataKey::AvatarIndex>>(index);
-    putIndicatorOn(currentAvatarIndicator_, getAvatarButton(index), avatarIndicatorScale_);
+    avatarIndicator_.moveOnto(getAvatarButton(index));
 }
 
 void SettingsDialog::onChangeBackgroundButtonPressed(unsigned index) {
     dialogs::playClickSound();
     // Every background on screen follows the stored value by itself.
     gx::set<Data<DataKey::BackgroundIndex>>(index);
-    putIndicatorOn(currentBackgroundIndicator_, getBackgroundButton(index),
-                   backgroundIndicatorScale_);
+    backgroundIndicator_.moveOnto(getBackgroundButton(index));
 }
 
 void SettingsDialog::onChangeCardFrontStyleButtonPressed() {

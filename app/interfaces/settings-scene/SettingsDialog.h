@@ -73,8 +73,8 @@ public:
     // "cardFront", "cardBack", "flag": the pictures the buttons show.
     void describeForDump(nlohmann::json& entry) const override;
 
-    stage::Node* getAvatarIndicator() const { return currentAvatarIndicator_; }
-    stage::Node* getBackgroundIndicator() const { return currentBackgroundIndicator_; }
+    stage::Node* getAvatarIndicator() const { return avatarIndicator_.node; }
+    stage::Node* getBackgroundIndicator() const { return backgroundIndicator_.node; }
     stage::Button* getAvatarButton(unsigned index) const;
     stage::Button* getBackgroundButton(unsigned index) const;
     MultilingualLabel* getDifficultyLabel() const { return changeDifficultyLabel_; }
@@ -94,16 +94,22 @@ private:
     MultilingualButton* showRemainingCardsButton_ = nullptr;
     stage::Button* toggleLanguageButton_ = nullptr;
     MultilingualLabel* changeDifficultyLabel_ = nullptr;
-    stage::Node* currentAvatarIndicator_ = nullptr;
-    stage::Node* currentBackgroundIndicator_ = nullptr;
     stage::Text* textVersion_ = nullptr;
     stage::Node* nodeDifficulty_ = nullptr;
     std::string cardFrontFrame_;
     std::string cardBackFrame_;
     std::string flagFrame_;
-    // The indicators' scales as the scene file gave them.
-    stage::Vec2 avatarIndicatorScale_{1, 1};
-    stage::Vec2 backgroundIndicatorScale_{1, 1};
+
+    // A mark and the button it stands on.
+    struct Indicator {
+        void moveOnto(stage::Button* button);
+
+        stage::Node* node = nullptr;
+        stage::Button* on = nullptr;
+        stage::Vec2 scale{1, 1};  // as the scene file gave it
+    };
+    Indicator avatarIndicator_;
+    Indicator backgroundIndicator_;
 };
 
 }  // namespace lanterra
