@@ -48,15 +48,6 @@ constexpr const char* EnglishPlay = "btn-play-en.png";
 constexpr const char* VietnamesePass = "btn-pass-vi.png";
 constexpr const char* VietnamesePlay = "btn-play-vi.png";
 
-void setShown(stage::Node* node, bool shown) {
-    if (node != nullptr)
-        node->setVisible(shown);
-}
-
-bool isShown(const stage::Node* node) {
-    return node != nullptr && node->isVisible();
-}
-
 // Grows and shrinks, and rocks from side to side, until stopped.
 void runPulse(stage::Node* node) {
     node->runAction(stage::RepeatForever::create(
@@ -164,7 +155,7 @@ void UserPlayer::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
     for (stage::Node* hidden : std::initializer_list<stage::Node*>{pointsLabel_, handSprite_,
                                                                    cuopCaiButton_, khongButton_})
         setShown(hidden, false);
-    activeAvatar_ = chooseAvatar(avatarSprite_, moneyAvatarSprite_);
+    chooseAvatar(avatarSprite_, moneyAvatarSprite_);
     updateActionButton(gx::get<Data<DataKey::InterfaceLanguage>>());
     placeAvatars();
 }
@@ -172,7 +163,8 @@ void UserPlayer::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
 // The avatar sits at the left edge of the window; the hand and the strong-hand
 // indicator start just right of it, so nothing covers the avatar.
 void UserPlayer::placeAvatars() {
-    if (activeAvatar_ == nullptr)
+    const AvatarSprite* active = getActiveAvatar();
+    if (active == nullptr)
         return;
     const float width = stage::Director::getInstance().getWinSize().width;
     const float avatarX = timing::UserAvatarMargin - width / 2;
@@ -181,7 +173,7 @@ void UserPlayer::placeAvatars() {
         if (node != nullptr)
             node->setPositionX(avatarX);
     }
-    const float avatarRight = avatarX + activeAvatar_->getContentSize().width;
+    const float avatarRight = avatarX + active->getContentSize().width;
     if (cardSpriteCollection_ != nullptr)
         cardSpriteCollection_->setPositionX(avatarRight + timing::UserHandGap);
     if (specialCombinationIndicator_ != nullptr)
@@ -210,16 +202,7 @@ void UserPlayer::onExit() {
 }
 
 void UserPlayer::registerEvents() {
-    using namespace engine::tarn;
-    handleEvents<NewGameListener>(this, &UserPlayer::onNewGame);
-    handleEvents<TurnToLeadListener>(this, &UserPlayer::onTurnToLead);
-    handleEvents<TurnToBeatListener>(this, &UserPlayer::onTurnToBeat);
-    handleEvents<PlayListener>(this, &UserPlayer::onPlay);
-    handleEvents<PassListener>(this, &UserPlayer::onPass);
-    handleEvents<GameOverListener>(this, &UserPlayer::onGameOver);
-    handleEvents<StateSnapshotListener>(this, &UserPlayer::onStateSnapshot);
-    handleEvents<PointsChangedListener>(this, &UserPlayer::onPointsChangedEvent);
-    setRegistered(true);
+    handleDealEvents(this);
 }
 
 void UserPlayer::setProfile(const PlayerProfile& profile) {
@@ -228,11 +211,6 @@ void UserPlayer::setProfile(const PlayerProfile& profile) {
         if (avatar != nullptr)
             avatar->setProfile(profile);
     }
-}
-
-void UserPlayer::setMoney(long long money) {
-    if (activeAvatar_ != nullptr)
-        activeAvatar_->setMoney(money);
 }
 
 void UserPlayer::show() {
@@ -724,20 +702,13 @@ void UserPlayer::onTouchCancelled(stage::Touch*, stage::Event*) {}
 
 // --- events ---
 
-void UserPlayer::updateCardSpriteCollection(const CardCollection& hand) {
-    if (cardSpriteCollection_ == nullptr)
-        return;
-    cardSpriteCollection_->setCardCollection(hand);
-    cardSpriteCollection_->rearrange(0, CardSpriteCollection::getDefaultCardComparator(), true);
-}
-
 void UserPlayer::onNewGame(unsigned firstSeat, const engine::tarn::Hands& hands) {
     if (touchListener_)
         touchListener_->setEnabled(true);
     turn_ = false;
     const CardCollection hand = hands[0];
     updateSpecialCombinationIndicator(hand);
-    updateCardSpriteCollection(hand);
+    showHand(cardSpriteCollection_, hand);
     blinkSpecialCombinations(hand);
     setShown(playButton_, false);
     for (AvatarSprite* avatar : {avatarSprite_, moneyAvatarSprite_}) {
@@ -745,8 +716,7 @@ void UserPlayer::onNewGame(unsigned firstSeat, const engine::tarn::Hands& hands)
             avatar->hideBorder();
     }
     setShown(passButton_, false);
-    if (getPointMode() == PointMode::Casino)
-        setMoney(getStoredMoney());
+    showMoneyInCasino();
     for (CardSprite* sprite : handSprites()) {
         sprite->setState(CardState::Face);
         sprite->setColor(stage::Color3B::white());
@@ -854,9 +824,8 @@ void UserPlayer::onStateSnapshot(const engine::tarn::State& state) {
     updateActionIndicator(turn_ && !newRound);
     updatePlayingState(turn_);
     updateSpecialCombinationIndicator(hand);
-    updateCardSpriteCollection(hand);
-    if (getPointMode() == PointMode::Casino)
-        setMoney(getStoredMoney());
+    showHand(cardSpriteCollection_, hand);
+    showMoneyInCasino();
     // The chips of the deal so far already reached the stored money as their
     // points events arrived, so a restored deal only shows them.
     const long long money = getChangedMoney(state.getPoints(0), getPointMode());
@@ -865,20 +834,12 @@ void UserPlayer::onStateSnapshot(const engine::tarn::State& state) {
 }
 
 std::vector<std::string> UserPlayer::getVisibleMarkers() const {
-    std::vector<std::string> markers;
-    auto add = [&](const stage::Node* node, const char* name) {
-        if (isShown(node))
-            markers.emplace_back(name);
-    };
-    add(handSprite_, "handSprite");
-    add(specialCombinationIndicator_, "specialCombinationIndicator");
-    add(luckyStar_, "luckyStar");
-    add(actionIndicator_, "actionIndicator");
-    add(cuopCaiButton_, "cuopCaiButton");
-    add(khongButton_, "khongButton");
-    if (activeAvatar_ != nullptr && activeAvatar_->isBorderShown())
-        markers.emplace_back("border");
-    return markers;
+    return listShownMarkers({{handSprite_, "handSprite"},
+                             {specialCombinationIndicator_, "specialCombinationIndicator"},
+                             {luckyStar_, "luckyStar"},
+                             {actionIndicator_, "actionIndicator"},
+                             {cuopCaiButton_, "cuopCaiButton"},
+                             {khongButton_, "khongButton"}});
 }
 
 }  // namespace lanterra

@@ -49,7 +49,6 @@ public:
 
     void registerEvents() override;
     void setProfile(const PlayerProfile& profile) override;
-    void setMoney(long long money) override;
     void show() override;
     void hide() override;
     void setDebugEnabled(bool) override {}
@@ -67,7 +66,6 @@ public:
     stage::Button* getTakeLeadButton() const { return cuopCaiButton_; }
     stage::Button* getDeclineButton() const { return khongButton_; }
     CardSpriteCollection* getCardSpriteCollection() const { return cardSpriteCollection_; }
-    AvatarSprite* getActiveAvatar() const { return activeAvatar_; }
     stage::Sprite* getPassMarker() const { return handSprite_; }
     stage::Sprite* getSpecialCombinationIndicator() const { return specialCombinationIndicator_; }
     stage::Sprite* getLuckyStar() const { return luckyStar_; }
@@ -147,7 +145,6 @@ protected:
     std::vector<std::string> getVisibleMarkers() const override;
 
 private:
-    void updateCardSpriteCollection(const CardCollection& hand);
     void resetCardLooks();
     // The top-most hand card under a point in world space, or null.
     std::size_t findCardAt(const stage::Vec2& world) const;
@@ -185,7 +182,6 @@ private:
     stage::Sprite* actionIndicator_ = nullptr;
     gx::UniqueListener touchListener_;
     std::unique_ptr<gx::DataHandler> settingsObserver_;
-    AvatarSprite* activeAvatar_ = nullptr;
 };
 
 }  // namespace lanterra
