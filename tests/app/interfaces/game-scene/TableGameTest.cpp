@@ -224,6 +224,55 @@ TEST_F(TableGameTest, AKilledGameResumesItsDealAndPaysItOnce) {
     }
 }
 
+// Leaving the table and coming back in the same run: the second table's
+// computer seats must move, or the deal never ends and the run is stopped.
+TEST_F(TableGameTest, TheTableOpensAgainInTheSameRunAndPlaysOn) {
+    constexpr const char* CloseReward =
+        "wait-for home 600\nwait-for rewardClaimButton 600\ntap-node rewardClaimButton\nwait 20\n"
+        "tap-node rewardCloseButton\nwait 30\n";
+    struct Case {
+        const char* why;
+        const char* screen;
+        std::string steps;
+    };
+    const Case cases[] = {
+        {"table, home, table resumed", "table-score-new",
+         std::string("wait 150\ntap-node backButton\n") + CloseReward +
+             "tap-node playScoreButton\nwait 30\ntap-node leftButton\n"},
+        {"table, home, a new table", "table-score-new",
+         std::string("wait 150\ntap-node backButton\n") + CloseReward +
+             "tap-node playScoreButton\nwait 30\ntap-node rightButton\nwait 40\n"
+             "tap-node playButton\n"},
+        {"the stake dialog opens a new table over the running one", "table-casino-new",
+         "wait 150\ntap-node bettingButton\nwait-for bettingDialog 120\nwait 30\n"
+         // The dialog's own play button (the seat has one of that name too).
+         "tap 240 67\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        GameProcess fresh;
+        std::swap(game_, fresh);
+        prepare();
+        const std::string script = game_.file("again.script");
+        std::ofstream(script) << c.steps;
+        const int pid = game_.start({"--fixed-step", "--open", c.screen, "--autoplay", "1",
+                                     "--deals", "1", "--script", script});
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                FAIL() << "the second table never finished a deal";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
 // A deal that is over, as the save holds it after its last event.
 State finishedDeal(PointMode mode) {
     State state = engine::tarn::StateBuilder(mode).build();
