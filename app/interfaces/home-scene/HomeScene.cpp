@@ -412,6 +412,11 @@ std::optional<int> HomeScene::getShownPromotion() const {
     return shownPromotion_;
 }
 
+void HomeScene::describeForDump(nlohmann::json& entry) const {
+    if (shownPromotion_)
+        entry["promotion"] = *shownPromotion_;
+}
+
 void HomeScene::onPromotionButtonPressed() {
     playClick();
     track("Promotion button");

@@ -66,9 +66,9 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
             EXPECT_TRUE(before.node("timeLeft").visible);
             EXPECT_EQ(before.node("timeLeft").text, row.countdown);
         }
-        const auto after =
-            play(std::string(testing::ReachHome) + (due ? "tap-node rewardClaimButton\nwait 70\n"
-                                                        : "tap-node rewardCloseButton\nwait 40\n"));
+        const auto after = play(std::string(testing::ReachHome) + answerRating +
+                                (due ? "tap-node rewardClaimButton\nwait 70\n"
+                                     : "tap-node rewardCloseButton\nwait 40\n"));
         ASSERT_EQ(after.status, 0) << after.err;
         EXPECT_EQ(after.node("chipsLabel").text, row.moneyAfter);
         if (due) {
@@ -78,6 +78,46 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
         } else {
             EXPECT_TRUE(after.dialogs().empty());
         }
+    }
+}
+
+TEST_F(HomeScreenTest, TheMenuAndTheBackKey) {
+    setClock(Start);
+    const std::string home = std::string(testing::ReachHome) +
+                             "tap-node rewardClaimButton\nwait 20\n"
+                             "tap-node rewardCloseButton\nwait 30\n";
+    struct Row {
+        const char* what;
+        const char* steps;
+        std::vector<std::string> dialogs;
+        bool menuOpen;
+    };
+    const Row rows[] = {
+        {"the menu unfolds", "tap-node menuButton\nwait 20\n", {}, true},
+        {"a tap outside folds it",
+         "tap-node menuButton\nwait 20\ntap 240 60\nwait 20\n",
+         {},
+         false},
+        {"a tap while it unfolds does nothing",
+         "tap-node menuButton\ntap 240 60\nwait 20\n",
+         {},
+         true},
+        {"settings",
+         "tap-node menuButton\nwait 20\ntap-node settingsRow\nwait 30\n",
+         {"SettingsDialog"},
+         false},
+        {"statistics",
+         "tap-node menuButton\nwait 20\ntap-node statisticsRow\nwait 30\n",
+         {"StatisticsDialog"},
+         false},
+        {"the back key asks whether to leave", "key back\nwait 30\n", {"ExitDialog"}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto shown = play(home + row.steps);
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        EXPECT_EQ(shown.dialogs(), row.dialogs);
+        EXPECT_EQ(shown.fact("expandedMenu", "shown"), row.menuOpen);
     }
 }
 
