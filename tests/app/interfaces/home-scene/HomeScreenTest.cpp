@@ -50,12 +50,9 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
         setClock(row.now);
         const auto before = play(testing::ReachHome);
         ASSERT_EQ(before.status, 0) << before.err;
-        ASSERT_FALSE(before.dialogs().empty());
-        EXPECT_EQ(before.dialogs()[0], "DailyRewardDialog");
-        // From the third start on, a day later, the rating prompt comes over
-        // the reward (once declined, never again).
-        const std::string answerRating =
-            before.dialogs().size() > 1 ? "tap-node declineButton\nwait 30\n" : "";
+        // From the third start on, a day later, the rating prompt follows the
+        // reward once it is closed.
+        ASSERT_EQ(before.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));
         const bool due = *row.shownAmount != '\0';
         EXPECT_EQ(before.node("rewardAmount").visible, due);
         EXPECT_EQ(before.node("rewardClaimButton").enabled, due);
@@ -66,9 +63,9 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
             EXPECT_TRUE(before.node("timeLeft").visible);
             EXPECT_EQ(before.node("timeLeft").text, row.countdown);
         }
-        const auto after = play(std::string(testing::ReachHome) + answerRating +
-                                (due ? "tap-node rewardClaimButton\nwait 70\n"
-                                     : "tap-node rewardCloseButton\nwait 40\n"));
+        const auto after =
+            play(std::string(testing::ReachHome) + (due ? "tap-node rewardClaimButton\nwait 70\n"
+                                                        : "tap-node rewardCloseButton\nwait 40\n"));
         ASSERT_EQ(after.status, 0) << after.err;
         EXPECT_EQ(after.node("chipsLabel").text, row.moneyAfter);
         if (due) {
@@ -76,7 +73,8 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
             EXPECT_EQ(after.node("timeLeft").text, "24:00:00");
             EXPECT_FALSE(after.node("rewardClaimButton").enabled);
         } else {
-            EXPECT_TRUE(after.dialogs().empty());
+            EXPECT_TRUE(after.dialogs().empty() ||
+                        after.dialogs() == std::vector<std::string>{"AppRateDialog"});
         }
     }
 }
