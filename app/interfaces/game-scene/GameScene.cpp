@@ -71,6 +71,14 @@ constexpr const char* DoubleSequenceFrame = "Badoithong.png";
 constexpr float SpecialRise = 10.0f;
 // Seats sit above the table and below the table's buttons.
 constexpr int SeatZOrder = 1;
+// The table's file is laid out for this width; wider windows keep its
+// right-hand buttons at the right edge and its middle in the middle.
+constexpr float DesignWidth = 480.0f;
+const char* const RightEdgeNodes[] = {"settingButton", "menuButton", "fastPlayButton",
+                                      "sortButton"};
+const char* const MiddleNodes[] = {"background",      "logo",           "deck",
+                                   "specialPlace",    "gameOverSprite", "continueButton",
+                                   "luckyStarButton", "gameOverButton"};
 // Where the drop-down menu hangs from, in shares of the scene.
 constexpr float MenuX = 0.99f;
 constexpr float MenuY = 0.86f;
@@ -200,9 +208,22 @@ void GameScene::createSeats() {
         parent->addChild(userController_, SeatZOrder);
 }
 
+void GameScene::fitToWidth(float width) {
+    const float extra = width - DesignWidth;
+    auto shift = [this](const char* name, float dx) {
+        if (stage::Node* node = getChildByName(name))
+            node->setPositionX(node->getPositionX() + dx);
+    };
+    for (const char* name : RightEdgeNodes)
+        shift(name, extra);
+    for (const char* name : MiddleNodes)
+        shift(name, extra / 2);
+}
+
 void GameScene::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
     const stage::Size size = stage::Director::getInstance().getWinSize();
     setContentSize(size);
+    fitToWidth(size.width);
     if (availableSpace_ != nullptr)
         availableSpace_->setContentSize(size);
     createSeats();

@@ -108,6 +108,7 @@ private:
     template <class Listener>
     void handleEvents();
     void createSeats();
+    void fitToWidth(float width);
     void showSpecialPlay(const engine::tarn::CardCollection& played);
     void fadeOutSpecialPlay();
     void showAfterDelay(stage::Node* node, float delay);

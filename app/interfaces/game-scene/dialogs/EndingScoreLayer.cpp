@@ -184,11 +184,13 @@ void EndingScoreLayer::updateUI() {
 
     const int before = gx::get<Data<DataKey::Stars>>();
     const auto [oldLevel, oldWithin] = GameUtils::getVipInfo(before);
+    // The level being climbed and the one it leads to (the top one has none
+    // beyond it).
     if (oldWithin != 0) {
         if (vipIconCurrent_ != nullptr)
             vipIconCurrent_->setSpriteFrame(vipFrame(oldLevel));
         if (vipIconNext_ != nullptr)
-            vipIconNext_->setSpriteFrame(vipFrame(std::min(oldLevel, GameUtils::MaxRank)));
+            vipIconNext_->setSpriteFrame(vipFrame(std::min(oldLevel + 1, GameUtils::MaxRank)));
     }
     int after = before;
     gx::getAndSet<Data<DataKey::Stars>>([change, &after](int& stars) {
