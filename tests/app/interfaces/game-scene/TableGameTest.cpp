@@ -358,16 +358,15 @@ TEST_F(TableGameTest, ReachingTheGoalOpensTheFinalScore) {
     EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), std::max(0, 2 - place)) << "stars for the place";
 }
 
-// The user holds a twelve-card straight in spades and the two of hearts:
-// the straight cannot be beaten, the two ends the deal and freezes everyone.
-// Off until the user's seat takes touches on a restored deal: it opens its
-// hand to touches only when a deal is dealt.
-TEST_F(TableGameTest, DISABLED_AScriptedDealFromTheDealToTheEnd) {
+// The user holds a twelve-card straight in spades and the three of hearts.
+// No other seat holds twelve cards of one suit in a row, so the straight
+// cannot be beaten; the three then ends the deal and freezes everyone.
+TEST_F(TableGameTest, AScriptedDealFromTheDealToTheEnd) {
     const std::array<CardCollection, 4> hands = {
-        engine::tarn::parseCards("3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2h").cards,
-        engine::tarn::parseCards("3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2c").cards,
-        engine::tarn::parseCards("3d 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2d").cards,
-        engine::tarn::parseCards("3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2s").cards,
+        engine::tarn::parseCards("3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h").cards,
+        engine::tarn::parseCards("3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c").cards,
+        engine::tarn::parseCards("3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d").cards,
+        engine::tarn::parseCards("4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h").cards,
     };
     const State state =
         engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
@@ -379,11 +378,11 @@ TEST_F(TableGameTest, DISABLED_AScriptedDealFromTheDealToTheEnd) {
     const std::string end = game_.file("end.json");
     std::ofstream script(game_.file("deal.script"));
     script << "wait 60\nwait-for playButton 600\n"
-              "tap-card 2h\n"  // leads without the three of spades
+              "tap-card 3h\n"  // leads without the three of spades
               "wait 2\ndump "
            << refused
            << "\n"
-              "tap-card 2h\n";
+              "tap-card 3h\n";
     for (const char* card :
          {"3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "Js", "Qs", "Ks", "As"})
         script << "tap-card " << card << "\n";
@@ -391,7 +390,7 @@ TEST_F(TableGameTest, DISABLED_AScriptedDealFromTheDealToTheEnd) {
            << "\n"
               "tap-node playButton\n"
               "wait-for playButton 1200\n"
-              "tap-card 2h\n"
+              "tap-card 3h\n"
               "tap-node playButton\n"
               "wait 200\ndump "
            << end << "\n";
