@@ -1,14 +1,8 @@
 #include "app/main/DemoDialog.h"
 
 #include "app/widgets/SceneUtils.h"
-#include "gx/action/Spawn.h"
+#include "gx/dialog/PopTransitions.h"
 #include "gx/ui/UiWidgetCallback.h"
-#include "platform/core/actions/ActionEase.h"
-#include "platform/core/actions/FadeIn.h"
-#include "platform/core/actions/FadeOut.h"
-#include "platform/core/actions/FadeTo.h"
-#include "platform/core/actions/ScaleBy.h"
-#include "platform/core/actions/ScaleTo.h"
 #include "platform/core/base/Create.h"
 #include "platform/render/LayerColor.h"
 
@@ -22,19 +16,7 @@ DemoDialog* DemoDialog::create() {
 
 bool DemoDialog::init() {
     Dialog::init();
-    setCascadeOpacityEnabled(true);
-    addShowingTransition(gx::Spawn::create()
-                             ->with(stage::ActionEase::backOut(stage::ScaleTo::create(0.25f, 1.0f)))
-                             ->with(stage::FadeIn::create(0.2f)));
-    addHidingTransition(gx::Spawn::create()
-                            ->with(stage::ActionEase::backIn(stage::ScaleTo::create(0.2f, 0.7f)))
-                            ->with(stage::FadeOut::create(0.2f)));
-    addDialogWillShowCallback(
-        [](Dialog* d) {
-            d->setScale(0.7f);
-            d->setOpacity(0);
-        },
-        0);
+    gx::dialog::addPopTransitions(this);
     return true;
 }
 

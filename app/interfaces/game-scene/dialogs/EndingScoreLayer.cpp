@@ -14,12 +14,10 @@
 #include "app/widgets/SceneBinding.h"
 #include "app/widgets/SceneUtils.h"
 #include "gx/action/Sequence.h"
-#include "gx/action/Spawn.h"
 #include "gx/data/Data.h"
+#include "gx/dialog/PopTransitions.h"
 #include "platform/core/actions/ActionEase.h"
 #include "platform/core/actions/ActionFloat.h"
-#include "platform/core/actions/FadeIn.h"
-#include "platform/core/actions/FadeOut.h"
 #include "platform/core/actions/RepeatForever.h"
 #include "platform/core/actions/RotateBy.h"
 #include "platform/core/actions/ScaleTo.h"
@@ -58,19 +56,7 @@ EndingScoreLayer* EndingScoreLayer::openNode() {
 
 bool EndingScoreLayer::init() {
     Dialog::init();
-    setCascadeOpacityEnabled(true);
-    addShowingTransition(gx::Spawn::create()
-                             ->with(stage::ActionEase::backOut(stage::ScaleTo::create(0.25f, 1.0f)))
-                             ->with(stage::FadeIn::create(0.2f)));
-    addHidingTransition(gx::Spawn::create()
-                            ->with(stage::ActionEase::backIn(stage::ScaleTo::create(0.2f, 0.7f)))
-                            ->with(stage::FadeOut::create(0.2f)));
-    addDialogWillShowCallback(
-        [](Dialog* dialog) {
-            dialog->setScale(0.7f);
-            dialog->setOpacity(0);
-        },
-        0);
+    gx::dialog::addPopTransitions(this);
     return true;
 }
 
