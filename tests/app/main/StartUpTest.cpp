@@ -9,7 +9,7 @@
 #include "GameProcess.h"
 #include "app/main/AppDelegate.h"
 #include "app/main/ResourcePackages.h"
-#include "app/services/AudioInterface.h"
+#include "app/services/NullAudio.h"
 #include "app/services/ServiceLocator.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
@@ -132,24 +132,11 @@ TEST(StartUpTest, AMissingOrDamagedResourceEndsTheStartUpWithOneLineNamingIt) {
 }
 
 // Counts what the application asks of the sound while it leaves and returns.
-class CountingAudio : public lanterra::AudioInterface {
+class CountingAudio : public lanterra::NullAudio {
 public:
     CountingAudio(int& pauses, int& resumes) : pauses_(pauses), resumes_(resumes) {}
-    bool isSoundEffectEnabled() const override { return true; }
-    void setSoundEffectEnabled(bool) override {}
-    void playSoundEffect(lanterra::SoundEffect) override {}
-    void playRandomSoundEffectInList(const std::vector<lanterra::SoundEffect>&) override {}
-    void stopAllSoundEffects() override {}
-    bool isBackgroundMusicEnabled() const override { return true; }
-    void setBackgroundMusicEnabled(bool) override {}
-    void playBackgroundMusic(lanterra::BackgroundMusic) override {}
-    void stopBackgroundMusic() override {}
-    void pauseBackgroundMusic() override {}
-    void resumeBackgroundMusic() override {}
     void pause() override { ++pauses_; }
     void resume() override { ++resumes_; }
-    void preloadSoundEffect(const std::string&) override {}
-    void preloadBackgroundMusic(const std::string&) override {}
 
 private:
     int& pauses_;

@@ -22,6 +22,7 @@
 #include "app/services/AdsInterface.h"
 #include "app/services/AnalyticsInterface.h"
 #include "app/services/AudioInterface.h"
+#include "app/services/NullAudio.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/WidgetLoaders.h"
 #include "gx/data/Data.h"
@@ -45,24 +46,14 @@ struct AudioLog {
     bool music = true;
 };
 
-class FakeAudio : public AudioInterface {
+class FakeAudio : public NullAudio {
 public:
     explicit FakeAudio(AudioLog& log) : log_(log) {}
     bool isSoundEffectEnabled() const override { return log_.sound; }
     void setSoundEffectEnabled(bool enabled) override { log_.sound = enabled; }
     void playSoundEffect(SoundEffect effect) override { log_.effects.push_back(effect); }
-    void playRandomSoundEffectInList(const std::vector<SoundEffect>&) override {}
-    void stopAllSoundEffects() override {}
     bool isBackgroundMusicEnabled() const override { return log_.music; }
     void setBackgroundMusicEnabled(bool enabled) override { log_.music = enabled; }
-    void playBackgroundMusic(BackgroundMusic) override {}
-    void stopBackgroundMusic() override {}
-    void pauseBackgroundMusic() override {}
-    void resumeBackgroundMusic() override {}
-    void pause() override {}
-    void resume() override {}
-    void preloadSoundEffect(const std::string&) override {}
-    void preloadBackgroundMusic(const std::string&) override {}
 
 private:
     AudioLog& log_;
