@@ -1,36 +1,28 @@
 #include "app/interfaces/game-scene/ControlPanel.h"
 
 #include <algorithm>
-#include <random>
 #include <utility>
 
 #include "app/adapter/CardDeck.h"
-#include "app/components/DataKey.h"
 #include "app/components/GameData.h"
-#include "app/components/Money.h"
 #include "app/components/Preferences.h"
+#include "app/interfaces/game-scene/LeadTakeover.h"
 #include "app/interfaces/game-scene/RankingBoard.h"
 #include "app/interfaces/game-scene/RankingRow.h"
 #include "app/interfaces/game-scene/TableConstants.h"
 #include "app/interfaces/game-scene/TableController.h"
+#include "app/interfaces/game-scene/UserResults.h"
 #include "app/interfaces/game-scene/nodes/AiPlayer.h"
 #include "app/interfaces/game-scene/nodes/Emotion.h"
 #include "app/interfaces/game-scene/nodes/EmotionUtils.h"
 #include "app/interfaces/game-scene/nodes/SeatTimings.h"
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
-#include "app/services/AnalyticsInterface.h"
 #include "app/services/AudioInterface.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/SceneBinding.h"
-#include "engine/tarn/Checker.h"
-#include "engine/tarn/Generator.h"
 #include "engine/tarn/StateEvents.h"
-#include "engine/tarn/ai/Difficulty.h"
-#include "gx/data/Data.h"
 #include "gx/ui/UiWidgetCallback.h"
 #include "platform/core/base/Create.h"
-#include "platform/core/base/Log.h"
-#include "platform/core/base/Random.h"
 #include "platform/ui/Button.h"
 
 namespace lanterra {
@@ -40,7 +32,6 @@ using namespace engine::tarn;
 namespace {
 
 constexpr const char* ControlPanelSpeed = "control_panel";
-constexpr unsigned LowestCard = 0;
 
 engine::core::ControllerProtocol* controller() {
     return engine::core::ControllerManager::getInstance().getController().get();
@@ -48,20 +39,6 @@ engine::core::ControllerProtocol* controller() {
 
 engine::core::EventDispatcher& dispatcher() {
     return *engine::core::ControllerManager::getInstance().getEventDispatcher();
-}
-
-const char* modeName(PointMode mode) {
-    return mode == PointMode::Casino ? "casino" : "score";
-}
-
-std::string difficultyText() {
-    return std::to_string(gx::get<Data<DataKey::Difficulty>>());
-}
-
-long long freshMoney() {
-    const auto stakes = getBettingMoneys();
-    const unsigned index = gx::get<Data<DataKey::BettingIndex>>();
-    return generateInitialMoney(stakes.at(std::min<std::size_t>(index, stakes.size() - 1)));
 }
 
 void playClick() {
@@ -81,7 +58,6 @@ bool ControlPanel::initWithParams(PointMode mode) {
     pointMode_ = mode;
     userBound_ = false;
     registered_ = false;
-    profiles_.assign(kPlayerCount, PlayerProfile::AllProfiles[0]);
     return true;
 }
 
@@ -186,8 +162,7 @@ void ControlPanel::setUser(UserPlayer* user) {
 
 void ControlPanel::start() {
     generatePlayerProfiles();
-    for (RankingRow* row : rankingRows_)
-        row->resetPoints();
+    resetRankings();
     controller()->newGame();
     controller()->pause();
     unscheduleUpdate();
@@ -207,15 +182,9 @@ void ControlPanel::restart() {
 
 void ControlPanel::start0() {
     refreshProfile();
-    registerPlayers();
-    registerRankings();
-    for (RankingRow* row : rankingRows_)
-        row->flushPoints();
-    pairRankingWithPlayers();
-    assignProfiles();
-    updateUserProfile();
+    seatPlayers();
     updateComputationTime();
-    ServiceLocator::getAnalytics()->trackGameStart(modeName(pointMode_), difficultyText());
+    UserResults::countStart(pointMode_);
 
     const State* state = getCurrentTarnState();
     if (panel_ != nullptr)
@@ -227,12 +196,8 @@ void ControlPanel::start0() {
         hands[seat] = state->getCollection(seat);
     deck_->dealCards(
         [this] {
-            if (userBound_) {
-                bind(seats_.at(0), false);
-                const State* dealt = getCurrentTarnState();
-                if (dealt != nullptr && dealt->isOver())
-                    unbind(seats_.at(0), false);
-            }
+            const State* dealt = getCurrentTarnState();
+            seatUser(dealt != nullptr && dealt->isOver());
             scheduleUpdate();
             checkCuopCai();
             updateButtonState();
@@ -251,24 +216,10 @@ bool ControlPanel::load() {
 
 void ControlPanel::load(const GameData& data) {
     const State state = *data.getThirteenState();
-    for (unsigned seat = kPlayerCount; seat-- > 0;) {
-        if (const PlayerProfile* profile = data.getPlayerProfile(seat))
-            profiles_.at(seat) = *profile;
-    }
-    for (RankingRow* row : rankingRows_)
-        row->resetPoints();
-    registerPlayers();
-    registerRankings();
-    for (RankingRow* row : rankingRows_)
-        row->flushPoints();
-    pairRankingWithPlayers();
-    assignProfiles();
-    updateUserProfile();
-    if (userBound_) {
-        bind(seats_.at(0), false);
-        if (state.isFinished(seats_.at(0)->getPlayerIndex()))
-            unbind(seats_.at(0), false);
-    }
+    seating_.restoreProfiles(data);
+    resetRankings();
+    seatPlayers();
+    seatUser(state.isFinished(seats_.at(0)->getPlayerIndex()));
     if (data.getGameMode() == PointMode::Score) {
         controller()->loadGame(state, data.getTotalPoints());
     } else {
@@ -279,87 +230,27 @@ void ControlPanel::load(const GameData& data) {
 }
 
 void ControlPanel::save() {
-    const State* state = getCurrentTarnState();
-    if (state == nullptr)
-        return;
-    GameData data;
-    data.setTotalPoints(getMatchTotals());
-    data.setThirteenState(*state);
-    data.setGameMode(pointMode_);
-    for (AiPlayer* seat : seats_) {
-        if (seat->getProfile())
-            data.setPlayerProfile(seat->getPlayerIndex(), *seat->getProfile());
-    }
-    Preferences::getInstance().saveGame(pointMode_, data);
-    if (pointMode_ == PointMode::Casino)
-        gx::set<Data<DataKey::CasinoGameRunning>>(!state->isTerminal());
-}
-
-void ControlPanel::requestSave() {
-    savePending_ = true;
-}
-
-// A move's settlement (places, points, the end of the deal) reaches the
-// stored money and statistics as its events are shown. The saved deal is
-// the one before the move until every settlement event of the move has
-// been shown, so a restart in between replays the move instead of paying
-// it twice.
-void ControlPanel::flushPendingSave() {
-    if (!savePending_)
-        return;
-    const auto& next = dispatcher().getNextEvent();
-    if (next && isSettlementEvent(next->getId()))
-        return;
-    savePending_ = false;
-    save();
+    saver_.save(pointMode_);
 }
 
 // --- seat 0 ---
 
 void ControlPanel::bind(AiPlayer* player, bool refresh) {
-    player->hide();
-    player->unregisterEvents();
-    player->handleEvents<FinishedListener>(player, &AiPlayer::onFinished);
-    if (userSeat_ != nullptr) {
-        userSeat_->setPlayerIndex(player->getPlayerIndex());
-        if (player->getProfile())
-            userSeat_->setProfile(*player->getProfile());
-        userSeat_->show();
-        if (!userSeat_->isRegistered())
-            userSeat_->registerEvents();
-        if (deck_ != nullptr) {
-            const auto& players = deck_->getPlayers();
-            if (std::find(players.begin(), players.end(), userSeat_) == players.end())
-                deck_->addPlayer(userSeat_);
-        }
-    }
-    if (refresh) {
-        STAGE_ASSERT(!controller()->isPaused());
-        controller()->refresh();
-    }
+    binder_.bind(player, refresh);
 }
 
 void ControlPanel::unbind(AiPlayer* player, bool refresh) {
-    player->show();
-    if (!player->isRegistered())
-        player->registerEvents();
-    // While the user held the seat the substitute heard only its finish:
-    // its count of cards left is from the deal's start.
-    if (const State* state = getCurrentTarnState())
-        player->updateCounter(state->getCollection(player->getPlayerIndex()));
-    if (userSeat_ != nullptr) {
-        userSeat_->hide();
-        userSeat_->unregisterEvents();
-        if (deck_ != nullptr) {
-            const auto& players = deck_->getPlayers();
-            if (std::find(players.begin(), players.end(), userSeat_) != players.end())
-                deck_->removePlayer(userSeat_);
-        }
-    }
-    if (refresh) {
-        STAGE_ASSERT(!controller()->isPaused());
-        controller()->refresh();
-    }
+    binder_.unbind(player, refresh);
+}
+
+// The user, when playing, takes seat 0; a seat already finished goes back
+// to the substitute.
+void ControlPanel::seatUser(bool finished) {
+    if (!userBound_)
+        return;
+    bind(seats_.at(0), false);
+    if (finished)
+        unbind(seats_.at(0), false);
 }
 
 void ControlPanel::checkBottomPlayerFinishingState() {
@@ -368,7 +259,7 @@ void ControlPanel::checkBottomPlayerFinishingState() {
     if (state == nullptr || !state->isFinished(bottom->getPlayerIndex()))
         return;
     if (pointMode_ == PointMode::Score)
-        requestSave();
+        saver_.requestSave();
     if (!bottom->isRegistered())
         unbind(bottom, false);
 }
@@ -389,104 +280,43 @@ void ControlPanel::runPendingBottomCheck() {
 // --- taking the lead ---
 
 void ControlPanel::checkCuopCai() {
-    const State* state = getCurrentTarnState();
-    if (state == nullptr)
-        return;
-    if (state->getRequiredCollection() == CardCollection::of(Card{LowestCard})) {
-        controller()->resume();
-        return;
-    }
-    const unsigned leader = state->getNextPlayerIndex();
-    unsigned found = kNoPlayer;
-    CardCollection sequence;
-    for (unsigned step = 0; step < kPlayerCount && found == kNoPlayer; ++step) {
-        const unsigned seat = (leader + step) % kPlayerCount;
-        Generator(state->getCollection(seat))
-            .findDoubleSequences(
-                [&](const CardCollection& cards) {
-                    if (found == kNoPlayer && !cards.empty()) {
-                        found = seat;
-                        sequence = cards;
-                    }
-                },
-                find_optimized_tag{}, Generator::getDefaultDoubleSequencePredicate());
-    }
-    if (found == kNoPlayer || found == leader) {
-        controller()->resume();
-    } else if (found == 0 && userSeat_ != nullptr && userSeat_->isRegistered()) {
-        // The user answers through the seat's two buttons.
-        userSeat_->showUICuopCai();
-    } else {
-        cuopCai(found, sequence);
-    }
+    LeadTakeover::check(userSeat_);
 }
 
 void ControlPanel::cuopCai(unsigned seat, const CardCollection& cards) {
-    if (auto* tarn = getTarnController()) {
-        if (State* state = tarn->getCurrentState()) {
-            state->setNextPlayerIndex(seat);
-            if (seat != 0)
-                state->setRequiredCollection(cards);
-        }
-    }
-    controller()->resume();
+    LeadTakeover::take(seat, cards);
 }
 
 void ControlPanel::khongCuopCai() {
-    controller()->resume();
+    LeadTakeover::decline();
 }
 
 // --- profiles and money ---
 
 void ControlPanel::refreshProfile() {
-    for (auto seat = seats_.rbegin(); seat != seats_.rend(); ++seat) {
-        const unsigned index = (*seat)->getPlayerIndex();
-        if (index != 0 && gx::get<Data<DataKey::Money>>(index) <= 0) {
-            generatePlayerProfiles();
-            gx::set<Data<DataKey::Money>>(freshMoney(), index);
-        }
-    }
+    seating_.refreshProfile();
 }
 
 void ControlPanel::generatePlayerProfiles() {
-    std::vector<PlayerProfile> pool(PlayerProfile::AllProfiles.begin(),
-                                    PlayerProfile::AllProfiles.end());
-    for (unsigned seat = kPlayerCount - 1; seat >= 1; --seat) {
-        std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-        const std::size_t chosen = pick(stage::Random::engine());
-        profiles_.at(seat) = pool[chosen];
-        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(chosen));
-        gx::set<Data<DataKey::Money>>(freshMoney(), seat);
-    }
+    seating_.generatePlayerProfiles();
 }
 
 void ControlPanel::assignProfiles() {
-    STAGE_ASSERT(rankingRows_.size() == seats_.size());
-    for (AiPlayer* seat : seats_) {
-        if (seat->getPlayerIndex() != 0)
-            seat->setProfile(profiles_.at(seat->getPlayerIndex()));
-    }
-    for (RankingRow* row : rankingRows_) {
-        if (row->getPlayerIndex() != 0)
-            row->setProfile(profiles_.at(row->getPlayerIndex()));
-    }
+    seating_.assignProfiles();
 }
 
 void ControlPanel::updateUserProfile() {
-    const auto& all = PlayerProfile::AllProfiles;
-    const unsigned avatar = gx::get<Data<DataKey::AvatarIndex>>();
-    const PlayerProfile user(all.at(std::min<std::size_t>(avatar, all.size() - 1)), "");
-    profiles_.at(0) = user;
-    for (AiPlayer* seat : seats_) {
-        if (seat->getPlayerIndex() == 0)
-            seat->setProfile(user);
-    }
-    for (RankingRow* row : rankingRows_) {
-        if (row->getPlayerIndex() == 0)
-            row->setProfile(user);
-    }
-    if (userSeat_ != nullptr && userSeat_->isRegistered() && userSeat_->getPlayerIndex() == 0)
-        userSeat_->setProfile(user);
+    seating_.updateUserProfile(userSeat_);
+}
+
+// Who sits where, with their profiles, for a new or a restored deal.
+void ControlPanel::seatPlayers() {
+    registerPlayers();
+    registerRankings();
+    flushRankings();
+    pairRankingWithPlayers();
+    assignProfiles();
+    updateUserProfile();
 }
 
 void ControlPanel::pairRankingWithPlayers() {
@@ -542,26 +372,11 @@ float ControlPanel::speedFactors(unsigned button) {
 }
 
 void ControlPanel::setSpeedMultiplier(const std::string& name, float value) {
-    if (value == 1.0f) {
-        speedMultipliers_.erase(name);
-    } else {
-        speedMultipliers_[name] = value;
-    }
-    updateComputationTime();
+    seating_.setSpeedMultiplier(name, value);
 }
 
 void ControlPanel::updateComputationTime() {
-    double speed = 1.0;
-    for (const auto& [name, multiplier] : speedMultipliers_)
-        speed *= multiplier;
-    const auto timing =
-        computeSeatTiming(speed, static_cast<int>(gx::get<Data<DataKey::Difficulty>>()));
-    // A countdown of 0 would restart forever.
-    waitingTime_ = std::max(timing.waiting, table::MinimumWaitingMilliseconds);
-    for (AiPlayer* seat : seats_) {
-        seat->setWaitingDuration(waitingTime_);
-        seat->setThinkingDuration(std::min(timing.thinking, waitingTime_));
-    }
+    seating_.updateComputationTime();
 }
 
 // --- controller shortcuts ---
@@ -582,64 +397,15 @@ void ControlPanel::step() {
 
 // --- frame loop ---
 
-bool ControlPanel::isDelayedEvent(int id) {
-    return id == kTurnToLeadEvent || id == kTurnToBeatEvent || id == kFinishedEvent;
-}
-
-bool ControlPanel::isSettlementEvent(int id) {
-    return id == kFinishedEvent || id == kPointsChangedEvent;
-}
-
-// Hands over the front event alone, then what waited for it to be out.
-void ControlPanel::deliverOne() {
-    bool first = true;
-    dispatcher().dispatchEvents([&first](const auto&) { return std::exchange(first, false); });
-    runPendingBottomCheck();
-}
-
-void ControlPanel::paceEvents(std::int64_t elapsed) {
-    auto& queue = dispatcher();
-    const int id = queue.getNextEvent()->getId();
-    if (!isDelayedEvent(id)) {
-        while (queue.hasEvents() && !isDelayedEvent(queue.getNextEvent()->getId()))
-            deliverOne();
-        return;
-    }
-    // A countdown that runs out exactly stays running for one more frame:
-    // the event goes once more than the waiting time has passed. (Taking 0
-    // for "not started" would restart it there, forever at some frame times.)
-    const auto key = static_cast<unsigned>(id);
-    auto countdown = eventCountdowns_.find(key);
-    if (countdown == eventCountdowns_.end()) {
-        eventCountdowns_[key] = id == kTurnToLeadEvent ? waitingTime_ / 2 : waitingTime_;
-        return;
-    }
-    countdown->second -= elapsed;
-    if (countdown->second >= 0)
-        return;
-    eventCountdowns_.erase(countdown);
-    // A finish opens its move's settlement, which is shown whole in this
-    // frame; turns go one run at a time.
-    const bool settling = id == kFinishedEvent;
-    while (queue.hasEvents()) {
-        const int next = queue.getNextEvent()->getId();
-        const bool more =
-            settling ? next != kTurnToLeadEvent && next != kTurnToBeatEvent : isDelayedEvent(next);
-        if (!more)
-            break;
-        deliverOne();
-    }
-}
-
 void ControlPanel::update(float seconds) {
     Node::update(seconds);
     const auto elapsed = static_cast<std::int64_t>(seconds * 1000);
     if (dispatcher().hasEvents()) {
         setVisible(true);
-        paceEvents(elapsed);
+        pacer_.pace(elapsed, seating_.getWaitingTime());
     }
     runPendingBottomCheck();
-    flushPendingSave();
+    saver_.flushPendingSave(pointMode_);
     if (auto& scheduler = engine::core::ControllerManager::getInstance().getScheduler())
         scheduler->process(elapsed);
 }
@@ -651,17 +417,6 @@ void ControlPanel::resetConfig() {
 
 // --- events ---
 
-void ControlPanel::countUserFinish(PlayerRanking ranking) {
-    const bool won = ranking == PlayerRanking::First || ranking == PlayerRanking::FirstFreezing;
-    if (won) {
-        gx::getAndSet<Data<DataKey::Wins>>([](unsigned& wins) { ++wins; });
-    } else {
-        gx::getAndSet<Data<DataKey::Losses>>([](unsigned& losses) { ++losses; });
-    }
-    ServiceLocator::getAnalytics()->trackGameEnd(modeName(pointMode_), difficultyText(),
-                                                 static_cast<int>(ranking));
-}
-
 template <class Listener>
 void ControlPanel::handleEvents() {
     auto& list = getListenerList();
@@ -670,7 +425,7 @@ void ControlPanel::handleEvents() {
         list.addListener<Listener>(
             [this](unsigned, const Hands&) {
                 updateButtonState();
-                requestSave();
+                saver_.requestSave();
             },
             Priority);
     } else if constexpr (Listener::kId == kTurnToLeadEvent) {
@@ -685,18 +440,15 @@ void ControlPanel::handleEvents() {
             [this](unsigned seat, const CardCollection& previous, const CardCollection& played,
                    const CardCollection&, bool) {
                 updateButtonState();
-                requestSave();
-                const bool onTwos = !previous.empty() && previous.twoCount() == previous.size() &&
-                                    previous.size() <= 2;
-                if (seat == 0 && onTwos && Checker::isBomb(played))
-                    gx::getAndSet<Data<DataKey::ChoppedTwos>>([](unsigned& count) { ++count; });
+                saver_.requestSave();
+                UserResults::countPlay(seat, previous, played);
             },
             Priority);
     } else if constexpr (Listener::kId == kPassEvent) {
         list.addListener<Listener>(
             [this](unsigned, const CardCollection&) {
                 updateButtonState();
-                requestSave();
+                saver_.requestSave();
             },
             Priority);
     } else if constexpr (Listener::kId == kFinishedEvent) {
@@ -705,7 +457,7 @@ void ControlPanel::handleEvents() {
                 queueBottomPlayerCheck();
                 updateButtonState();
                 if (seat == 0)
-                    countUserFinish(ranking);
+                    UserResults::countFinish(pointMode_, ranking);
             },
             Priority);
     } else if constexpr (Listener::kId == kPointsChangedEvent) {
@@ -721,7 +473,7 @@ void ControlPanel::handleEvents() {
             [this] {
                 controller()->pause();
                 updateButtonState();
-                requestSave();
+                saver_.requestSave();
             },
             Priority);
     } else if constexpr (Listener::kId == kStateSnapshotEvent) {

@@ -7,12 +7,18 @@
 // decides whether the user or the computer substitute plays seat 0, counts
 // the user's results, and carries the debug controls: pause, step, undo,
 // redo, binding, debug display, emotions and speed.
+// The pacing, the seats' profiles and times, the switch of seat 0, the
+// saving, the lead check and the user's results each have a class of their
+// own that the panel hands the work to.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/components/PlayerProfile.h"
+#include "app/interfaces/game-scene/EventPacer.h"
+#include "app/interfaces/game-scene/MatchSaver.h"
+#include "app/interfaces/game-scene/SeatAssigner.h"
+#include "app/interfaces/game-scene/SeatBinder.h"
 #include "app/interfaces/game-scene/TableConstants.h"
 #include "engine/tarn/ControllerListener.h"
 #include "engine/tarn/State.h"
@@ -95,7 +101,7 @@ public:
     // Timing.
     void setSpeedMultiplier(const std::string& name, float value);
     void updateComputationTime();
-    std::int64_t getWaitingTime() const { return waitingTime_; }
+    std::int64_t getWaitingTime() const { return seating_.getWaitingTime(); }
     static float getSpeedFactor(unsigned button) { return speedFactors(button); }
 
     // Controller shortcuts.
@@ -124,7 +130,7 @@ public:
     void onSpeedButtonPressed(unsigned button);
 
     bool isUserBound() const { return userBound_; }
-    const std::vector<PlayerProfile>& getProfiles() const { return profiles_; }
+    const std::vector<PlayerProfile>& getProfiles() const { return seating_.getProfiles(); }
     PointMode getPointMode() const { return pointMode_; }
     stage::Node* getSubpanel() const { return subpanel_; }
 
@@ -135,14 +141,9 @@ private:
     void wireButtons();
     void queueBottomPlayerCheck();
     void runPendingBottomCheck();
-    void requestSave();
-    void flushPendingSave();
-    void countUserFinish(engine::tarn::PlayerRanking ranking);
     void setTitle(stage::Button* button, const char* title);
-    static bool isDelayedEvent(int id);
-    static bool isSettlementEvent(int id);
-    void deliverOne();
-    void paceEvents(std::int64_t elapsed);
+    void seatPlayers();
+    void seatUser(bool finished);
 
     PointMode pointMode_ = PointMode::Casino;
     bool userBound_ = false;
@@ -152,11 +153,11 @@ private:
     std::vector<AiPlayer*> seats_;
     RankingBoard* rankingBoard_ = nullptr;
     std::vector<RankingRow*> rankingRows_;
-    std::vector<PlayerProfile> profiles_;
-    std::unordered_map<std::string, float> speedMultipliers_;
-    std::int64_t waitingTime_ = 1000;
-    std::unordered_map<unsigned, std::int64_t> eventCountdowns_;
-    bool savePending_ = false;
+    // Each keeps a view of the lists and pointers above, so it comes after them.
+    SeatAssigner seating_{seats_, rankingRows_};
+    MatchSaver saver_{seats_};
+    SeatBinder binder_{userSeat_, deck_};
+    EventPacer pacer_{[this] { runPendingBottomCheck(); }};
     bool bottomCheckPending_ = false;
     unsigned speedStep_ = table::SpeedFactors.size() - 1;
 

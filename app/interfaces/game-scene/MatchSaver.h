@@ -1,0 +1,29 @@
+#pragma once
+// Keeps the running match stored: the deal, the match totals, the mode and
+// the seats' profiles. A save asked for during a move waits until the
+// move's settlement has been shown.
+#include <vector>
+
+#include "engine/tarn/State.h"
+
+namespace lanterra {
+
+class AiPlayer;
+
+class MatchSaver {
+public:
+    using PointMode = engine::tarn::PointMode;
+
+    // The seats are the panel's own, filled by the scene after this is made.
+    explicit MatchSaver(const std::vector<AiPlayer*>& seats) : seats_(seats) {}
+
+    void save(PointMode mode);
+    void requestSave() { savePending_ = true; }
+    void flushPendingSave(PointMode mode);
+
+private:
+    const std::vector<AiPlayer*>& seats_;
+    bool savePending_ = false;
+};
+
+}  // namespace lanterra

@@ -1,0 +1,121 @@
+#include "app/interfaces/game-scene/SeatAssigner.h"
+
+#include <algorithm>
+#include <random>
+
+#include "app/components/DataKey.h"
+#include "app/components/GameData.h"
+#include "app/components/Money.h"
+#include "app/interfaces/game-scene/RankingRow.h"
+#include "app/interfaces/game-scene/TableConstants.h"
+#include "app/interfaces/game-scene/nodes/AiPlayer.h"
+#include "app/interfaces/game-scene/nodes/UserPlayer.h"
+#include "engine/tarn/ai/Difficulty.h"
+#include "gx/data/Data.h"
+#include "platform/core/base/Log.h"
+#include "platform/core/base/Random.h"
+
+namespace lanterra {
+
+using namespace engine::tarn;
+
+namespace {
+
+long long freshMoney() {
+    const auto stakes = getBettingMoneys();
+    const unsigned index = gx::get<Data<DataKey::BettingIndex>>();
+    return generateInitialMoney(stakes.at(std::min<std::size_t>(index, stakes.size() - 1)));
+}
+
+}  // namespace
+
+SeatAssigner::SeatAssigner(const std::vector<AiPlayer*>& seats,
+                           const std::vector<RankingRow*>& rows)
+    : seats_(seats), rankingRows_(rows), profiles_(kPlayerCount, PlayerProfile::AllProfiles[0]) {}
+
+// --- profiles and money ---
+
+void SeatAssigner::refreshProfile() {
+    for (auto seat = seats_.rbegin(); seat != seats_.rend(); ++seat) {
+        const unsigned index = (*seat)->getPlayerIndex();
+        if (index != 0 && gx::get<Data<DataKey::Money>>(index) <= 0) {
+            generatePlayerProfiles();
+            gx::set<Data<DataKey::Money>>(freshMoney(), index);
+        }
+    }
+}
+
+void SeatAssigner::generatePlayerProfiles() {
+    std::vector<PlayerProfile> pool(PlayerProfile::AllProfiles.begin(),
+                                    PlayerProfile::AllProfiles.end());
+    for (unsigned seat = kPlayerCount - 1; seat >= 1; --seat) {
+        std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+        const std::size_t chosen = pick(stage::Random::engine());
+        profiles_.at(seat) = pool[chosen];
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(chosen));
+        gx::set<Data<DataKey::Money>>(freshMoney(), seat);
+    }
+}
+
+void SeatAssigner::restoreProfiles(const GameData& data) {
+    for (unsigned seat = kPlayerCount; seat-- > 0;) {
+        if (const PlayerProfile* profile = data.getPlayerProfile(seat))
+            profiles_.at(seat) = *profile;
+    }
+}
+
+void SeatAssigner::assignProfiles() {
+    STAGE_ASSERT(rankingRows_.size() == seats_.size());
+    for (AiPlayer* seat : seats_) {
+        if (seat->getPlayerIndex() != 0)
+            seat->setProfile(profiles_.at(seat->getPlayerIndex()));
+    }
+    for (RankingRow* row : rankingRows_) {
+        if (row->getPlayerIndex() != 0)
+            row->setProfile(profiles_.at(row->getPlayerIndex()));
+    }
+}
+
+void SeatAssigner::updateUserProfile(UserPlayer* userSeat) {
+    const auto& all = PlayerProfile::AllProfiles;
+    const unsigned avatar = gx::get<Data<DataKey::AvatarIndex>>();
+    const PlayerProfile user(all.at(std::min<std::size_t>(avatar, all.size() - 1)), "");
+    profiles_.at(0) = user;
+    for (AiPlayer* seat : seats_) {
+        if (seat->getPlayerIndex() == 0)
+            seat->setProfile(user);
+    }
+    for (RankingRow* row : rankingRows_) {
+        if (row->getPlayerIndex() == 0)
+            row->setProfile(user);
+    }
+    if (userSeat != nullptr && userSeat->isRegistered() && userSeat->getPlayerIndex() == 0)
+        userSeat->setProfile(user);
+}
+
+// --- waiting and thinking times ---
+
+void SeatAssigner::setSpeedMultiplier(const std::string& name, float value) {
+    if (value == 1.0f) {
+        speedMultipliers_.erase(name);
+    } else {
+        speedMultipliers_[name] = value;
+    }
+    updateComputationTime();
+}
+
+void SeatAssigner::updateComputationTime() {
+    double speed = 1.0;
+    for (const auto& [name, multiplier] : speedMultipliers_)
+        speed *= multiplier;
+    const auto timing =
+        computeSeatTiming(speed, static_cast<int>(gx::get<Data<DataKey::Difficulty>>()));
+    // A countdown of 0 would restart forever.
+    waitingTime_ = std::max(timing.waiting, table::MinimumWaitingMilliseconds);
+    for (AiPlayer* seat : seats_) {
+        seat->setWaitingDuration(waitingTime_);
+        seat->setThinkingDuration(std::min(timing.thinking, waitingTime_));
+    }
+}
+
+}  // namespace lanterra

@@ -1,0 +1,47 @@
+#pragma once
+// Gives the table's seats and ranking rows who sits there: the opponents'
+// profiles drawn without repeats with fresh money, a new opponent for one
+// who ran out of money, the user's avatar on seat 0, and every seat's
+// waiting and thinking times from the speed multipliers and the difficulty.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/components/PlayerProfile.h"
+
+namespace lanterra {
+
+class AiPlayer;
+class GameData;
+class RankingRow;
+class UserPlayer;
+
+class SeatAssigner {
+public:
+    // The lists are the panel's own, filled by the scene after this is made.
+    SeatAssigner(const std::vector<AiPlayer*>& seats, const std::vector<RankingRow*>& rows);
+
+    // Profiles and money.
+    void refreshProfile();
+    void generatePlayerProfiles();
+    void restoreProfiles(const GameData& data);
+    void assignProfiles();
+    // The user's seat may be null.
+    void updateUserProfile(UserPlayer* userSeat);
+    const std::vector<PlayerProfile>& getProfiles() const { return profiles_; }
+
+    // Waiting and thinking times.
+    void setSpeedMultiplier(const std::string& name, float value);
+    void updateComputationTime();
+    std::int64_t getWaitingTime() const { return waitingTime_; }
+
+private:
+    const std::vector<AiPlayer*>& seats_;
+    const std::vector<RankingRow*>& rankingRows_;
+    std::vector<PlayerProfile> profiles_;
+    std::unordered_map<std::string, float> speedMultipliers_;
+    std::int64_t waitingTime_ = 1000;
+};
+
+}  // namespace lanterra
