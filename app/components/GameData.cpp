@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files/JsonDepth.h"
+
 namespace lanterra {
 
 using nlohmann::json;
@@ -42,7 +44,8 @@ bool GameData::parseThirteen(const std::string& text) {
 
 // Every wrong type surfaces as a json::exception from the typed accessors.
 bool GameData::parse(const std::string& text) {
-    if (text.empty())
+    // Deeper texts are no saved match, and would exhaust the stack of the JSON writer.
+    if (text.empty() || !stage::isJsonDepthWithin(text, MaxDepth))
         return false;
     const json document = json::parse(text);
     engine::KeyValueMap map;

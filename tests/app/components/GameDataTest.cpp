@@ -80,6 +80,10 @@ TEST(GameDataTest, RejectedTexts) {
     lacksSeatZero["state"].erase("player_0_collection");
     json numberInState = sampleText();
     numberInState["state"]["point_mode"] = 1;
+    // Parsed as it stands, walking it would run out of stack.
+    const std::string deepState = with("state", "deep")
+                                      .replace(with("state", "deep").find("\"deep\""), 6,
+                                               std::string(200000, '[') + std::string(200000, ']'));
     struct Bad {
         const char* why;
         std::string text;
@@ -90,6 +94,7 @@ TEST(GameDataTest, RejectedTexts) {
         {"an array", "[]"},
         {"no state", without("state")},
         {"state is an array", with("state", json::array())},
+        {"state nested 200000 deep", deepState},
         {"a state value that is no text", numberInState.dump()},
         {"the deal lacks seat 0's hand", lacksSeatZero.dump()},
         {"no totals", without("total_points")},

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -144,9 +146,36 @@ TEST_F(SaveCommandTest, AnUnreadableFileIsReportedAndKeptAside) {
     EXPECT_NE(dump.err.find("is not a readable save file"), std::string::npos);
     const Result set = run({"set", "6", "4"});
     EXPECT_EQ(set.status, 0);
-    EXPECT_NE(set.err.find(".unreadable"), std::string::npos);
-    EXPECT_EQ(stage::FileUtils::readFile(path() + ".unreadable"), "not a save");
+    EXPECT_NE(set.err.find(path() + ".unreadable.1"), std::string::npos) << set.err;
+    EXPECT_EQ(stage::FileUtils::readFile(path() + ".unreadable.1"), "not a save");
     EXPECT_EQ(document(), (nlohmann::json{{"6", "4"}}));
+}
+
+// Writers in separate processes on different ids: the folder's lock makes
+// each read-modify-write whole, so every last value is in the file.
+TEST_F(SaveCommandTest, ConcurrentWritersLoseNoValue) {
+    const char* ids[] = {"6", "7", "8"};
+    constexpr int kRounds = 40;
+    std::vector<pid_t> writers;
+    for (const char* id : ids) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int status = 0;
+            for (int round = 1; round <= kRounds && status == 0; ++round)
+                status = run({"set", id, std::to_string(round)}).status;
+            ::_exit(status);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t writer : writers) {
+        int status = -1;
+        ::waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (const char* id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(document().value(id, ""), std::to_string(kRounds));
+    }
 }
 
 }  // namespace
