@@ -8,6 +8,7 @@
 #include "app/main/ResourceSetup.h"
 #include "app/main/Viewer.h"
 #include "app/main/ViewerLoaders.h"
+#include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/files/FileUtils.h"
 #include "platform/reader/NodeLoaderLibrary.h"
@@ -128,6 +129,8 @@ TEST(SceneFilesTest, EverySceneFileOfTheResourcesPassesTheSchema) {
         ++checked;
     }
     EXPECT_GE(checked, 2);
+    // No frame runs here: release what the frame's pool still holds.
+    stage::AutoreleasePool::getInstance().clear();
 }
 
 }  // namespace

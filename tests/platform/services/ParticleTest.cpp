@@ -100,6 +100,8 @@ TEST(ParticleConfigTest, ReadsTheFileFormatAndRefusesOthers) {
         EXPECT_FALSE(why.empty());
     }
     EXPECT_EQ(ParticleSystem::create("particles/none.plist"), nullptr);
+    // No frame runs here: release what the frame's pool still holds.
+    AutoreleasePool::getInstance().clear();
 }
 
 // Counts from a file: clamped as floats, so 1e30 and NaN never reach an integer conversion.
