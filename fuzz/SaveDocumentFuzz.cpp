@@ -1,13 +1,13 @@
 // The save file as the store reads it: unscrambling, the JSON document and
 // every typed value of the table. Whatever the file holds, each value reads
 // as a text of its type, and the document can be written back.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/components/DataKey.h"
 #include "app/components/Preferences.h"

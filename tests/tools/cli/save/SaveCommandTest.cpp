@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -154,6 +156,19 @@ TEST_F(SaveCommandTest, AnUnreadableFileIsReportedAndKeptAside) {
     EXPECT_NE(set.err.find(path() + ".unreadable.1"), std::string::npos) << set.err;
     EXPECT_EQ(stage::FileUtils::readFile(path() + ".unreadable.1"), "not a save");
     EXPECT_EQ(document(), (nlohmann::json{{"6", "4"}}));
+}
+
+// Not a file in the save's place: every verb fails (exit 1) and nothing is written over it.
+TEST_F(SaveCommandTest, SomethingThatIsNotAFileIsUnreadable) {
+    ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+    const std::vector<std::string> verbs[] = {{"dump"}, {"get", "6"}, {"game"}, {"set", "6", "4"}};
+    for (const auto& verb : verbs) {
+        SCOPED_TRACE(verb.front());
+        const Result result = run(verb);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("is not a readable save file"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(std::filesystem::status(path()).type(), std::filesystem::file_type::fifo);
 }
 
 // Writers in separate processes on different ids: the folder's lock makes
