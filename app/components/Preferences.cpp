@@ -72,8 +72,10 @@ SaveFile& Preferences::file() const {
 }
 
 stage::FolderLock Preferences::lockFolder() const {
-    const std::string folder = std::filesystem::path(file().getPath()).parent_path().string();
-    return stage::FolderLock::lockData(folder.empty() ? "." : folder);
+    const std::string& path = file().getPath();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    // Without a save path there is nothing to lock; a bare file name lives in ".".
+    return stage::FolderLock::lockData(path.empty() || !folder.empty() ? folder : ".");
 }
 
 const nlohmann::json& Preferences::document() const {

@@ -10,14 +10,15 @@ namespace stage {
 namespace {
 
 std::string lockPath(const std::string& folder, const char* name) {
-    if (folder.empty())
-        return name;
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 }  // namespace
 
 int FolderLock::openLockFile(const std::string& folder, const char* name) {
+    // No folder (no writable one was found) holds no lock.
+    if (folder.empty())
+        return -1;
     const std::string path = lockPath(folder, name);
     // Close-on-exec: a child process (the CLI's match jobs) must not keep the lock alive.
     return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -11,8 +11,8 @@
 //
 // Both are flock(2) locks on a small file in the folder: the kernel lets
 // them go when the holder exits or is killed, so a crash never leaves the
-// folder locked. A lock file that cannot be made (a read-only folder) holds
-// nothing; the writes there fail anyway, and say so.
+// folder locked. A lock file that cannot be made (a read-only folder, an
+// empty folder name) holds nothing; the writes there fail anyway, and say so.
 #include <optional>
 #include <string>
 

@@ -60,6 +60,7 @@ TEST(FolderLockTest, AFolderThatCannotHoldALockHoldsNothing) {
     testing::TemporaryFolder folder;
     const std::string missing = folder.file("gone");
     EXPECT_FALSE(FolderLock::lockData(missing).isHeld());
+    EXPECT_FALSE(FolderLock::lockData("").isHeld());
     auto instance = FolderLock::tryLockInstance(missing);
     ASSERT_TRUE(instance);
     EXPECT_FALSE(instance->isHeld());
