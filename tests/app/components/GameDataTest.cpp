@@ -100,6 +100,7 @@ TEST(GameDataTest, RejectedTexts) {
         {"no totals", without("total_points")},
         {"totals are a text", with("total_points", "1,2,3,4")},
         {"a total that is no number", with("total_points", json::array({1, "2"}))},
+        {"a total past the float range", with("total_points", json::array({3.9e40, 0, 0, 0}))},
         {"no profiles", without("profiles")},
         {"profiles are an object", with("profiles", json::object())},
         {"seat 4", with("profiles", json::parse(R"([{"player_index":4,"profile_index":0}])"))},
