@@ -1,11 +1,13 @@
 // XML property lists (sprite sheets, string tables, particle files): any
-// text is a value or an error with a message.
+// text is a value or an error with a message, and a dictionary read as a
+// particle file gives settings inside their bounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "platform/files/PropertyList.h"
+#include "platform/particles/ParticleConfig.h"
 
 namespace {
 
@@ -32,7 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         stage::PropertyList::parse(std::string(reinterpret_cast<const char*>(data), size), error);
     if (!value && error.empty())
         std::abort();
-    if (value)
-        walk(*value);
+    if (!value)
+        return 0;
+    walk(*value);
+    stage::ParticleConfig config;
+    if (value->isDictionary() &&
+        stage::ParticleConfig::fromDictionary(value->asDictionary(), config, error) &&
+        (config.maxParticles < 1 || config.maxParticles > 10000)) {
+        std::abort();
+    }
     return 0;
 }
