@@ -1,9 +1,9 @@
 #include "app/components/Preferences.h"
 
-#include <ctime>
 #include <filesystem>
 
 #include "app/components/DataKey.h"
+#include "app/components/GameClock.h"
 #include "app/components/MoneyDigest.h"
 #include "gx/data/Data.h"
 #include "platform/core/base/Log.h"
@@ -28,7 +28,7 @@ std::string fallbackText(const DataKeyEntry* entry) {
     if (!entry)
         return {};
     if (entry->fallbackIsNow)
-        return std::to_string(static_cast<long long>(std::time(nullptr)));
+        return std::to_string(GameClock::getInstance().now());
     return std::string(entry->fallback);
 }
 

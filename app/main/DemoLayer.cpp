@@ -1,8 +1,8 @@
 #include "app/main/DemoLayer.h"
 
 #include "app/main/DemoDialog.h"
+#include "app/widgets/SceneBinding.h"
 #include "gx/action/Sequence.h"
-#include "gx/ui/UiWidgetCallback.h"
 #include "platform/core/actions/ActionEase.h"
 #include "platform/core/actions/MoveBy.h"
 #include "platform/core/actions/MoveTo.h"
@@ -12,22 +12,8 @@
 #include "platform/core/actions/ScaleBy.h"
 #include "platform/core/actions/ScaleTo.h"
 #include "platform/core/base/Create.h"
-#include "platform/core/base/Log.h"
 
 namespace lanterra::viewer {
-namespace {
-
-template <typename T>
-bool bind(stage::Node* node, T*& member) {
-    member = dynamic_cast<T*>(node);
-    if (member == nullptr) {
-        // A member of the wrong kind stays unset.
-        STAGE_ASSERT_FAIL();
-    }
-    return member != nullptr;
-}
-
-}  // namespace
 
 DemoLayer* DemoLayer::create() {
     auto* layer = stage::makeAutoreleased<DemoLayer>();
@@ -37,36 +23,16 @@ DemoLayer* DemoLayer::create() {
 }
 
 bool DemoLayer::onAssignCCBMemberVariable(stage::Ref*, const std::string& name, stage::Node* node) {
-    if (name == "cards") {
-        cards_ = node;
-        return true;
-    }
-    if (name == "chip") {
-        return bind(node, chip_);
-    }
-    if (name == "title") {
-        return bind(node, title_);
-    }
-    if (name == "dialogButton") {
-        return bind(node, dialogButton_);
-    }
-    if (name == "disabledButton") {
-        return bind(node, disabledButton_);
-    }
-    return false;
+    return binding::assignMember(
+        name, node,
+        {LANTERRA_MEMBER(cards_), LANTERRA_MEMBER(chip_), LANTERRA_MEMBER(title_),
+         LANTERRA_MEMBER(dialogButton_), LANTERRA_MEMBER(disabledButton_)});
 }
 
 bool DemoLayer::onResolveSelector(stage::Ref*, const std::string& selector, stage::Node*) {
-    auto& pending = gx::detail::UiWidgetCallback::getInstance();
-    if (selector == "onShowDialogPressed") {
-        pending.setActiveClickCallback([this](stage::Ref*) { onShowDialogPressed(); });
-        return true;
-    }
-    if (selector == "onToggleDisabledPressed") {
-        pending.setActiveClickCallback([this](stage::Ref*) { onToggleDisabledPressed(); });
-        return true;
-    }
-    return false;
+    return binding::resolveSelector(selector,
+                                    {LANTERRA_HANDLER(DemoLayer::onShowDialogPressed),
+                                     LANTERRA_HANDLER(DemoLayer::onToggleDisabledPressed)});
 }
 
 void DemoLayer::onEnter() {

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <sstream>
 
-namespace lanterra::viewer {
+#include "engine/core/Description.h"
+#include "engine/tarn/CardText.h"
+
+namespace lanterra {
 namespace {
 
 bool point(std::istringstream& in, stage::Vec2& p) {
@@ -15,44 +18,66 @@ bool point(std::istringstream& in, stage::Vec2& p) {
     return true;
 }
 
+// Optional trailing frame count within [low, high].
+bool frameCount(std::istringstream& in, int low, int high, int& frames) {
+    std::string word;
+    if (!(in >> word)) {
+        return true;
+    }
+    try {
+        std::size_t used = 0;
+        frames = std::stoi(word, &used);
+        return used == word.size() && frames >= low && frames <= high;
+    } catch (...) {
+        return false;
+    }
+}
+
+// One card in the game's text, or false.
+bool card(std::istringstream& in, std::string& out) {
+    std::string word;
+    if (!(in >> word)) {
+        return false;
+    }
+    const auto parsed = engine::tarn::parseCards(word);
+    if (!parsed.error.empty() || parsed.cards.size() != 1) {
+        return false;
+    }
+    out = engine::getDescription(parsed.cards.lowest());
+    return true;
+}
+
 bool parseLine(const std::string& line, ScriptStep& step, std::string& why) {
     std::istringstream in(line);
     std::string verb;
     in >> verb;
-    std::string rest;
+    using Kind = ScriptStep::Kind;
     if (verb == "wait") {
-        step.kind = ScriptStep::Kind::Wait;
+        step.kind = Kind::Wait;
         if (!(in >> step.frames) || step.frames < 0 || step.frames > 1000000) {
             why = "wait wants a number of frames from 0 to 1000000";
             return false;
         }
     } else if (verb == "tap") {
-        step.kind = ScriptStep::Kind::Tap;
+        step.kind = Kind::Tap;
         if (!point(in, step.from)) {
             why = "tap wants X Y";
             return false;
         }
         step.to = step.from;
     } else if (verb == "drag") {
-        step.kind = ScriptStep::Kind::Drag;
+        step.kind = Kind::Drag;
+        step.frames = ScriptStep::DefaultDragFrames;
         if (!point(in, step.from) || !point(in, step.to)) {
             why = "drag wants X1 Y1 X2 Y2 [frames]";
             return false;
         }
-        step.frames = 10;
-        if (in >> rest) {
-            try {
-                step.frames = std::stoi(rest);
-            } catch (...) {
-                step.frames = -1;
-            }
-            if (step.frames < 1 || step.frames > 10000) {
-                why = "drag frames must be from 1 to 10000";
-                return false;
-            }
+        if (!frameCount(in, 1, 10000, step.frames)) {
+            why = "drag frames must be from 1 to 10000";
+            return false;
         }
     } else if (verb == "key") {
-        step.kind = ScriptStep::Kind::Key;
+        step.kind = Kind::Key;
         std::string name;
         in >> name;
         if (name == "back") {
@@ -65,16 +90,47 @@ bool parseLine(const std::string& line, ScriptStep& step, std::string& why) {
             why = "key wants back, enter or space";
             return false;
         }
-    } else if (verb == "screenshot") {
-        step.kind = ScriptStep::Kind::Screenshot;
+    } else if (verb == "screenshot" || verb == "dump") {
+        step.kind = verb == "dump" ? Kind::Dump : Kind::Screenshot;
         if (!(in >> step.file)) {
-            why = "screenshot wants a file name";
+            why = verb + " wants a file name";
+            return false;
+        }
+    } else if (verb == "tap-node") {
+        step.kind = Kind::TapNode;
+        if (!(in >> step.file)) {
+            why = "tap-node wants a node name";
+            return false;
+        }
+    } else if (verb == "wait-for") {
+        step.kind = Kind::WaitFor;
+        step.frames = ScriptStep::DefaultWaitForFrames;
+        if (!(in >> step.file)) {
+            why = "wait-for wants a node name";
+            return false;
+        }
+        if (!frameCount(in, 1, 1000000, step.frames)) {
+            why = "wait-for frames must be from 1 to 1000000";
+            return false;
+        }
+    } else if (verb == "tap-card") {
+        step.kind = Kind::TapCard;
+        if (!card(in, step.card)) {
+            why = "tap-card wants one card, such as 3s or 10♥";
+            return false;
+        }
+    } else if (verb == "drag-card") {
+        step.kind = Kind::DragCard;
+        step.frames = ScriptStep::DefaultDragFrames;
+        if (!card(in, step.card) || !card(in, step.ontoCard)) {
+            why = "drag-card wants two cards, such as 3s 10h";
             return false;
         }
     } else {
         why = "unknown step \"" + verb + "\"";
         return false;
     }
+    std::string rest;
     if (in >> rest) {
         why = "unexpected \"" + rest + "\" at the end";
         return false;
@@ -97,6 +153,7 @@ bool InputScript::parse(const std::string& text, std::vector<ScriptStep>& steps,
             continue;
         }
         ScriptStep step;
+        step.line = number;
         std::string why;
         if (!parseLine(line, step, why)) {
             error = "line " + std::to_string(number) + ": " + why;
@@ -108,4 +165,4 @@ bool InputScript::parse(const std::string& text, std::vector<ScriptStep>& steps,
     return true;
 }
 
-}  // namespace lanterra::viewer
+}  // namespace lanterra

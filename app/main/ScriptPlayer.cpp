@@ -1,10 +1,14 @@
 #include "app/main/ScriptPlayer.h"
 
+#include "app/main/NodeDump.h"
+#include "app/main/SceneQuery.h"
+#include "platform/core/scene/Director.h"
 #include "platform/input/InputRouter.h"
 
-namespace lanterra::viewer {
+namespace lanterra {
 
 using stage::EventTouch;
+using Kind = ScriptStep::Kind;
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> steps, stage::InputRouter& input,
                            ScreenshotRequest screenshot)
@@ -12,43 +16,13 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> steps, stage::InputRouter& in
 
 bool ScriptPlayer::beforeFrame() {
     // Steps that take no frame of their own run together with the next one.
-    while (step_ < steps_.size()) {
+    while (step_ < steps_.size() && error_.empty()) {
         const ScriptStep& s = steps_[step_];
         const int frame = frameInStep_++;
-        bool finished = true;
         bool usesFrame = true;
-        switch (s.kind) {
-            case ScriptStep::Kind::Wait:
-                finished = frame + 1 >= s.frames;
-                usesFrame = s.frames > 0;
-                break;
-            case ScriptStep::Kind::Tap:
-                input_.touch(frame == 0 ? EventTouch::Phase::Began : EventTouch::Phase::Ended,
-                             stage::InputRouter::MouseTouchId, s.from);
-                finished = frame == 1;
-                break;
-            case ScriptStep::Kind::Drag:
-                if (frame == 0) {
-                    input_.touch(EventTouch::Phase::Began, stage::InputRouter::MouseTouchId,
-                                 s.from);
-                } else if (frame <= s.frames) {
-                    const float t = static_cast<float>(frame) / s.frames;
-                    input_.touch(EventTouch::Phase::Moved, stage::InputRouter::MouseTouchId,
-                                 s.from + (s.to - s.from) * t);
-                } else {
-                    input_.touch(EventTouch::Phase::Ended, stage::InputRouter::MouseTouchId, s.to);
-                }
-                finished = frame > s.frames;
-                break;
-            case ScriptStep::Kind::Key:
-                input_.key(s.key, true);
-                input_.key(s.key, false);
-                usesFrame = false;
-                break;
-            case ScriptStep::Kind::Screenshot:
-                screenshot_(s.file);
-                usesFrame = false;
-                break;
+        const bool finished = play(s, frame, usesFrame);
+        if (!error_.empty()) {
+            return false;
         }
         if (finished) {
             ++step_;
@@ -61,4 +35,101 @@ bool ScriptPlayer::beforeFrame() {
     return false;
 }
 
-}  // namespace lanterra::viewer
+bool ScriptPlayer::fail(const ScriptStep& s, const std::string& why) {
+    error_ = "line " + std::to_string(s.line) + ": " + why;
+    return true;
+}
+
+bool ScriptPlayer::play(const ScriptStep& s, int frame, bool& usesFrame) {
+    switch (s.kind) {
+        case Kind::Wait:
+            usesFrame = s.frames > 0;
+            return frame + 1 >= s.frames;
+        case Kind::Tap:
+            from_ = s.from;
+            press(frame);
+            return frame == 1;
+        case Kind::Drag:
+            from_ = s.from;
+            to_ = s.to;
+            drag(frame, s.frames);
+            return frame > s.frames;
+        case Kind::Key:
+            input_.key(s.key, true);
+            input_.key(s.key, false);
+            usesFrame = false;
+            return true;
+        case Kind::Screenshot:
+            screenshot_(s.file);
+            usesFrame = false;
+            return true;
+        case Kind::Dump:
+            if (!NodeDump::write(stage::Director::getInstance().getRunningScene(), s.file)) {
+                return fail(s, "cannot write " + s.file);
+            }
+            usesFrame = false;
+            return true;
+        case Kind::TapNode:
+            if (frame == 0) {
+                const auto at = SceneQuery::findNode(s.file);
+                if (!at) {
+                    return fail(s, "no visible node \"" + s.file + "\"");
+                }
+                from_ = *at;
+            }
+            press(frame);
+            return frame == 1;
+        case Kind::WaitFor:
+            if (SceneQuery::findNode(s.file)) {
+                usesFrame = false;
+                return true;
+            }
+            if (frame + 1 >= s.frames) {
+                return fail(s, "node \"" + s.file + "\" never became visible in " +
+                                   std::to_string(s.frames) + " frames");
+            }
+            return false;
+        case Kind::TapCard:
+            if (frame == 0) {
+                const auto at = SceneQuery::findUserCard(s.card);
+                if (!at) {
+                    return fail(s, "the user holds no " + s.card);
+                }
+                from_ = *at;
+            }
+            press(frame);
+            return frame == 1;
+        case Kind::DragCard:
+            if (frame == 0) {
+                const auto at = SceneQuery::findUserCard(s.card);
+                const auto onto = SceneQuery::findUserCard(s.ontoCard);
+                if (!at || !onto) {
+                    return fail(s, "the user holds no " + (at ? s.ontoCard : s.card));
+                }
+                from_ = *at;
+                to_ = *onto;
+            }
+            drag(frame, s.frames);
+            return frame > s.frames;
+    }
+    return true;
+}
+
+void ScriptPlayer::press(int frame) {
+    input_.touch(frame == 0 ? EventTouch::Phase::Began : EventTouch::Phase::Ended,
+                 stage::InputRouter::MouseTouchId, from_);
+}
+
+void ScriptPlayer::drag(int frame, int frames) {
+    const int id = stage::InputRouter::MouseTouchId;
+    if (frame == 0) {
+        input_.touch(EventTouch::Phase::Began, id, from_);
+    } else if (frame <= frames) {
+        const float t = static_cast<float>(frame) / frames;
+        input_.touch(EventTouch::Phase::Moved, id, from_ + (to_ - from_) * t);
+    } else {
+        input_.touch(EventTouch::Phase::Ended, id, to_);
+    }
+}
+
+}  // namespace lanterra

@@ -1,9 +1,9 @@
 #include "app/main/ViewerLoaders.h"
 
+#include "app/main/AppLoaders.h"
 #include "app/main/DemoDialog.h"
 #include "app/main/DemoLayer.h"
 #include "gx/loader/GenericLoader.h"
-#include "gx/loader/Loaders.h"
 #include "gx/loader/UiLayoutLoader.h"
 #include "platform/reader/NodeLoaderLibrary.h"
 
@@ -11,7 +11,7 @@ namespace lanterra::viewer {
 
 void registerViewerLoaders() {
     auto& library = stage::NodeLoaderLibrary::getInstance();
-    gx::registerLoaders(library);
+    registerAppLoaders();
     library.registerNodeLoader("DemoLayer",
                                gx::GenericLoader<DemoLayer, gx::UiLayoutLoader>::loader());
     library.registerNodeLoader("DemoDialog",

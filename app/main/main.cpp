@@ -1,23 +1,23 @@
-// thirteen: for now the developer's scene viewer; the game comes later.
+// thirteen: the game.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/main/Viewer.h"
-#include "app/main/ViewerOptions.h"
+#include "app/main/GameOptions.h"
+#include "app/main/GameRunner.h"
 
 int main(int argc, char** argv) {
-    using lanterra::viewer::ViewerOptions;
-    ViewerOptions options;
+    using lanterra::GameOptions;
+    GameOptions options;
     std::string error;
-    if (!ViewerOptions::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::fprintf(stderr, "thirteen: %s\n%s", error.c_str(), ViewerOptions::usage());
-        return 2;
+    if (!GameOptions::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "thirteen: %s\n%s", error.c_str(), GameOptions::usage());
+        return lanterra::GameRunner::Usage;
     }
     if (options.help) {
-        std::fputs(ViewerOptions::usage(), stdout);
+        std::fputs(GameOptions::usage(), stdout);
         return 0;
     }
-    lanterra::viewer::Viewer viewer(options);
-    return viewer.run();
+    lanterra::GameRunner runner(options);
+    return runner.run();
 }

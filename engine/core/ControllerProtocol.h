@@ -4,6 +4,7 @@
 
 #include "engine/core/CardCollection.h"
 #include "engine/core/StateCommandProtocol.h"
+#include "mcts/StateProtocol.h"
 
 namespace engine::core {
 
@@ -13,11 +14,15 @@ namespace engine::core {
 class ControllerProtocol {
 public:
     using Hands = std::array<CardCollection<>, 4>;
+    using Totals = std::array<float, 4>;
+    using StateBase = mcts::detail::StateProtocolBase;
 
     virtual ~ControllerProtocol() = default;
     virtual void newGame() = 0;
     virtual void demoGame(const Hands& hands) = 0;
     virtual void continueGame() = 0;
+    // The state must be of the controller's own game; the totals start at 0.
+    virtual void loadGame(const StateBase& state) = 0;
     virtual void resume() = 0;
     virtual void pause() = 0;
     virtual bool isPaused() const = 0;
@@ -29,10 +34,14 @@ public:
     virtual bool canStep() const = 0;
     virtual void refresh() = 0;
     virtual void assignCollections(const Hands& hands) = 0;
+    // Null before the first deal.
+    virtual const StateBase* getCurrentState() const = 0;
+    virtual StateBase* getCurrentState() = 0;
     virtual void processCommand(const detail::StateCommandProtocolBase& command) = 0;
     virtual bool canProcessCommand(const detail::StateCommandProtocolBase& command) const = 0;
     // first and second: milliseconds; the search gets the smaller.
     virtual void think(unsigned seat, std::int64_t first, std::int64_t second) = 0;
+    virtual void loadGame(const StateBase& state, const Totals& totals) = 0;
 };
 
 }  // namespace engine::core

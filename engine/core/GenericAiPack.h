@@ -3,6 +3,7 @@
 // polls them once per frame on the main thread and hands each finished move
 // to its callback; cancelled ones are dropped unseen. A search cannot be
 // interrupted: dropping one that still runs waits for it to end.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,16 +29,26 @@ public:
         std::unique_ptr<GenericAi<State>> ai;
     };
 
-    GenericAiPack() { schedule(); }
-    ~GenericAiPack() { unschedule(); }
+    GenericAiPack() {
+        livePacks().push_back(this);
+        schedule();
+    }
+    // The timer is shared by every pack alive, so a controller built while
+    // the one it replaces still exists is polled from the start, and the
+    // old one's end does not take the timer away from it.
+    ~GenericAiPack() {
+        std::erase(livePacks(), this);
+        if (livePacks().empty())
+            unschedule();
+    }
     GenericAiPack(const GenericAiPack&) = delete;
     GenericAiPack& operator=(const GenericAiPack&) = delete;
 
-    void schedule() {
+    static void schedule() {
         ControllerManager::getInstance().getScheduler()->schedule(
-            kTimerKey, [this](std::int64_t) { updateComputation(); }, 0, 4294967295u);
+            kTimerKey, [](std::int64_t) { updateLivePacks(); }, 0, 4294967295u);
     }
-    void unschedule() {
+    static void unschedule() {
         if (auto& scheduler = ControllerManager::getInstance().getScheduler())
             scheduler->unschedule(kTimerKey);
     }
@@ -77,6 +88,20 @@ public:
     }
 
 private:
+    static std::vector<GenericAiPack*>& livePacks() {
+        static std::vector<GenericAiPack*> packs;
+        return packs;
+    }
+    // A callback may end a pack (leaving the table): walk a copy and skip
+    // the packs that are gone.
+    static void updateLivePacks() {
+        const std::vector<GenericAiPack*> packs = livePacks();
+        for (GenericAiPack* pack : packs) {
+            if (std::find(livePacks().begin(), livePacks().end(), pack) != livePacks().end())
+                pack->updateComputation();
+        }
+    }
+
     void remove(std::size_t i) {
         if (i + 1 != computations_.size())
             std::swap(computations_[i], computations_.back());

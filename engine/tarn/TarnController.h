@@ -16,7 +16,7 @@ namespace engine::tarn {
 
 class TarnController : public core::ControllerProtocol {
 public:
-    using Totals = std::array<float, kPlayerCount>;
+    using Totals = core::ControllerProtocol::Totals;
     static constexpr const char* kWaitingTimer = "waiting";
 
     explicit TarnController(PointMode mode);
@@ -27,6 +27,12 @@ public:
     void continueGame() override;
     void loadGame(const State& state);
     void loadGame(const State& state, const Totals& totals);
+    // Only ever handed this game's states: the table reads them back from
+    // this controller or from its own saved games.
+    void loadGame(const StateBase& state) override { loadGame(static_cast<const State&>(state)); }
+    void loadGame(const StateBase& state, const Totals& totals) override {
+        loadGame(static_cast<const State&>(state), totals);
+    }
     void assignCollections(const Hands& hands) override;
 
     void resume() override;
@@ -54,7 +60,10 @@ public:
     void tryNextTurn();
 
     // Null before the first deal.
-    const State* getCurrentState() const { return stateTree_->getCurrentLeaf()->getState(); }
+    const State* getCurrentState() const override {
+        return stateTree_->getCurrentLeaf()->getState();
+    }
+    State* getCurrentState() override { return stateTree_->getCurrentLeaf()->getState(); }
     const Totals& getTotalPoints() const { return totalPoints_; }
     PointMode getPointMode() const { return pointMode_; }
     bool isWaitingScheduled() const { return waitingScheduled_; }

@@ -31,7 +31,9 @@ private:
 };
 
 DataRegistry& DataRegistry::instance() {
-    static DataRegistry registry;
+    // Handlers owned by other process-wide objects leave it while the
+    // process exits, in any order: the registry itself is never destroyed.
+    static DataRegistry& registry = *new DataRegistry;
     return registry;
 }
 

@@ -37,11 +37,6 @@ Scale9SpriteWithHsv* Scale9SpriteWithHsv::createWithSpriteFrameName(const std::s
 
 void Scale9SpriteWithHsv::initHsv() {
     hsvState_ = createHsvProgramState();
-    if (hsvState_) {
-        hsvState_->setUniformCallback("u_hsv", [this](stage::GLProgram*, int location) {
-            glUniformMatrix4fv(location, 1, GL_FALSE, getHsvMatrix().m.data());
-        });
-    }
     stage::Scale9Sprite::setGLProgramState(hsvState_.get());
 }
 
@@ -58,6 +53,11 @@ void Scale9SpriteWithHsv::setState(State state) {
 
 void Scale9SpriteWithHsv::draw(stage::Renderer& renderer, const stage::AffineTransform& transform) {
     updateMatrix();
+    // A value rather than a callback: the renderer can tell an unchanged
+    // button from a changed one.
+    if (hsvState_) {
+        hsvState_->setUniform("u_hsv", getHsvMatrix());
+    }
     stage::Scale9Sprite::draw(renderer, transform);
 }
 

@@ -9,8 +9,19 @@
 namespace stage {
 namespace {
 
-std::size_t collect(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
+struct Body {
+    std::string data;
+    std::size_t limit = 0;
+    bool tooLarge = false;
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* target) {
+    auto* body = static_cast<Body*>(target);
+    if (body->limit != 0 && body->data.size() + size * count > body->limit) {
+        body->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
+    body->data.append(data, size * count);
     return size * count;
 }
 
@@ -88,7 +99,8 @@ void HttpClient::perform(const HttpRequest& request, HttpResponse& response) {
         response.setErrorBuffer("no transfer handle");
         return;
     }
-    std::string body;
+    Body body;
+    body.limit = request.maxBodyBytes;
     char error[CURL_ERROR_SIZE] = {};
     curl_slist* headers = nullptr;
     for (const std::string& line : request.headers) {
@@ -100,15 +112,19 @@ void HttpClient::perform(const HttpRequest& request, HttpResponse& response) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    // A redirect never leads to a local file or another scheme.
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, request.timeoutSeconds);
     const CURLcode result = curl_easy_perform(curl);
     long code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     response.setResponseCode(code);
-    response.setResponseData(std::move(body));
+    response.setResponseData(std::move(body.data));
     response.setSucceed(result == CURLE_OK);
-    if (result != CURLE_OK) {
+    if (body.tooLarge) {
+        response.setErrorBuffer("answer larger than " + std::to_string(body.limit) + " bytes");
+    } else if (result != CURLE_OK) {
         response.setErrorBuffer(error[0] ? error : curl_easy_strerror(result));
     }
     curl_slist_free_all(headers);

@@ -63,6 +63,18 @@ Ref* SceneReader::targetOf(bool root) const {
     return root || owner_ == nullptr ? static_cast<Ref*>(root_) : owner_;
 }
 
+Ref* SceneReader::memberTargetOf(const std::string& target) const {
+    if (target != "parent")
+        return targetOf(target == "root");
+    // The node being read is the last one on the stack; its enclosing nodes
+    // are not linked as parents yet, so the stack is what knows them.
+    for (std::size_t i = reading_.size() - 1; i-- > 0;) {
+        if (dynamic_cast<MemberVariableAssigner*>(reading_[i]) != nullptr)
+            return reading_[i];
+    }
+    return targetOf(false);
+}
+
 void SceneReader::loadSpriteSheet(const std::string& sheet) {
     if (isSpriteSheetLoaded(sheet)) {
         return;
@@ -98,6 +110,7 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
     if (root_ == nullptr) {
         root_ = node;
     }
+    reading_.push_back(node);
     std::string name;
     if (!SceneJson::text(description, "name", name)) {
         report("\"name\" must be a text");
@@ -107,6 +120,7 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
     readProperties(description, loader, node, parent);
     readChildren(description, node, path);
     readMember(description, node);
+    reading_.pop_back();
     if (auto* listener = dynamic_cast<NodeLoaderListener*>(node)) {
         listener->onNodeLoaded(node, loader);
     }
@@ -167,14 +181,15 @@ void SceneReader::readMember(const json& description, Node* node) {
         return;
     }
     if (!SceneJson::text(description, "memberTarget", targetName) ||
-        (targetName != "owner" && targetName != "root")) {
-        report("\"memberTarget\" must be \"owner\" or \"root\"");
+        (targetName != "owner" && targetName != "root" && targetName != "parent")) {
+        report("\"memberTarget\" must be \"owner\", \"root\" or \"parent\"");
         return;
     }
     if (member.empty()) {
         return;
     }
-    Ref* target = targetOf(targetName == "root");
+    node->setMemberName(member);
+    Ref* target = memberTargetOf(targetName);
     auto* assigner = dynamic_cast<MemberVariableAssigner*>(target);
     if (assigner == nullptr || !assigner->onAssignCCBMemberVariable(target, member, node)) {
         report("member \"" + member + "\" is not taken");

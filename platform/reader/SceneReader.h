@@ -55,12 +55,14 @@ private:
                       Node* parent);
     void readCustomProperty(const SceneJson::Property& property, Node* node);
     Ref* targetOf(bool root) const;
+    Ref* memberTargetOf(const std::string& target) const;
 
     NodeLoaderLibrary& library_;
     std::string scenesRoot_ = DefaultScenesRoot;
     std::set<std::string> sheets_;
     Ref* owner_ = nullptr;
     Node* root_ = nullptr;
+    std::vector<Node*> reading_;  // the node being read and those enclosing it
     std::string file_;
     std::string path_;
     std::string property_;

@@ -30,7 +30,12 @@ void GLProgramState::setUniformCallback(const std::string& name, UniformCallback
 }
 
 void GLProgramState::setUniform(const std::string& name, Value value) {
+    auto found = values_.find(name);
+    if (found != values_.end() && found->second == value) {
+        return;
+    }
     values_[name] = std::move(value);
+    ++version_;
 }
 
 void GLProgramState::apply(const Mat4& projection) {

@@ -29,11 +29,16 @@ public:
     void setUniform(const std::string& name, Value value);
     // Uses the program and sets its uniforms.
     void apply(const Mat4& projection);
+    // Changes whenever a uniform value does. A callback's uniform can change
+    // at any time, so a state with callbacks is never known to be unchanged.
+    unsigned getVersion() const { return version_; }
+    bool hasCallbacks() const { return !callbacks_.empty(); }
 
 private:
     RefPtr<GLProgram> program_;
     std::map<std::string, UniformCallback> callbacks_;
     std::map<std::string, Value> values_;
+    unsigned version_ = 0;
 };
 
 }  // namespace stage

@@ -1,6 +1,8 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
@@ -55,14 +57,88 @@ void Renderer::beginFrame(Size pixels, Size points) {
         1, Target{0, pixels, points, Mat4::orthographic(0, points.width, 0, points.height)});
     scissors_.clear();
     if (gpu_) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_SCISSOR_TEST);
-        glEnable(GL_BLEND);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        recording_ = true;
+        predictable_ = true;
+        batches_.clear();
+        frameVertices_.clear();
     }
+}
+
+void Renderer::clearFrame() {
+    const Target& t = targets_.front();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(t.pixels.width), static_cast<GLsizei>(t.pixels.height));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool Renderer::endFrame() {
+    if (!recording_) {
+        flush();
+        return true;
+    }
+    flush();
+    recording_ = false;
+    const std::size_t signature = frameSignature();
+    if (predictable_ && !forced_ && signature == lastSignature_) {
+        return false;
+    }
+    // A frame that cannot be compared is followed by one that is drawn.
+    forced_ = !predictable_;
+    lastSignature_ = signature;
+    drawRecording();
+    return true;
+}
+
+void Renderer::redrawLastFrame() {
+    if (gpu_ && !recording_) {
+        drawRecording();
+    }
+}
+
+void Renderer::drawRecording() {
+    clearFrame();
+    for (const Batch& b : batches_) {
+        applyScissor(b.scissored, b.scissor);
+        draw(b.texture.get(), b.state.get(), b.blend, frameVertices_.data() + b.firstVertex,
+             b.vertexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::stopRecording() {
+    flush();
+    recording_ = false;
+    predictable_ = false;
+    forced_ = true;
+    drawRecording();
+    applyScissor();
+}
+
+std::size_t Renderer::frameSignature() const {
+    std::size_t h = std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(frameVertices_.data()),
+                         frameVertices_.size() * sizeof(Vertex)));
+    auto mix = [&h](std::size_t value) {
+        h ^= value + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    };
+    const Target& t = targets_.front();
+    mix(std::hash<float>{}(t.pixels.width));
+    mix(std::hash<float>{}(t.pixels.height));
+    for (const Batch& b : batches_) {
+        mix(reinterpret_cast<std::size_t>(b.texture.get()));
+        mix(b.texture->getVersion());
+        mix(reinterpret_cast<std::size_t>(b.state.get()));
+        mix(b.state->getVersion());
+        mix(static_cast<std::size_t>(b.blend));
+        mix(b.firstVertex);
+        mix(b.scissored);
+        mix(std::hash<float>{}(b.scissor.origin.x) ^ std::hash<float>{}(b.scissor.size.width));
+    }
+    return h;
 }
 
 void Renderer::addQuads(const Quad* quads, int count, Texture2D* texture, GLProgramState* state,
@@ -94,25 +170,38 @@ void Renderer::flush() {
         return;
     }
     ++stats_.drawCalls;
-    if (gpu_) {
-        if (vao_ == 0) {
-            createBuffers();
-        }
-        state_->apply(getProjection());
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture_->getName());
-        glBlendFunc(GL_ONE, blend_ == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
-                     GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6),
-                       GL_UNSIGNED_INT, nullptr);
+    if (recording_) {
+        predictable_ = predictable_ && texture_->isOwned() && !state_->hasCallbacks();
+        batches_.push_back(Batch{texture_, state_, blend_, frameVertices_.size(), vertices_.size(),
+                                 !scissors_.empty(),
+                                 scissors_.empty() ? Rect{} : scissors_.back()});
+        frameVertices_.insert(frameVertices_.end(), vertices_.begin(), vertices_.end());
+    } else if (gpu_) {
+        draw(texture_.get(), state_.get(), blend_, vertices_.data(), vertices_.size());
     }
     vertices_.clear();
 }
 
+void Renderer::draw(Texture2D* texture, GLProgramState* state, Blend blend, const Vertex* vertices,
+                    std::size_t count) {
+    if (vao_ == 0) {
+        createBuffers();
+    }
+    state->apply(getProjection());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture->getName());
+    glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, count * sizeof(Vertex), vertices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_INT, nullptr);
+}
+
 void Renderer::pushTarget(unsigned frameBuffer, Size pixels, Size points) {
+    // Drawing into another target mid-frame happens in order, at once.
+    if (recording_) {
+        stopRecording();
+    }
     flush();
     targets_.push_back(
         Target{frameBuffer, pixels, points, Mat4::orthographic(0, points.width, 0, points.height)});
@@ -150,17 +239,19 @@ void Renderer::popScissor() {
 }
 
 void Renderer::applyScissor() {
-    if (!gpu_) {
-        return;
+    if (gpu_ && !recording_) {
+        applyScissor(!scissors_.empty(), scissors_.empty() ? Rect{} : scissors_.back());
     }
-    if (scissors_.empty()) {
+}
+
+void Renderer::applyScissor(bool scissored, const Rect& r) {
+    if (!scissored) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     const Target& t = targets_.back();
     const float sx = t.pixels.width / t.points.width;
     const float sy = t.pixels.height / t.points.height;
-    const Rect& r = scissors_.back();
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<GLint>(r.getMinX() * sx), static_cast<GLint>(r.getMinY() * sy),
               static_cast<GLsizei>(r.size.width * sx), static_cast<GLsizei>(r.size.height * sy));
@@ -168,6 +259,7 @@ void Renderer::applyScissor() {
 
 void Renderer::contextRecreated() {
     vao_ = vbo_ = ibo_ = 0;
+    forced_ = true;
     GLProgramCache::getInstance().resetAll();
     TextureCache::getInstance().invalidateAll();
     Director::getInstance().getEventDispatcher()->dispatchCustomEvent(EventRendererRecreated);

@@ -3,6 +3,11 @@
 // quads that share texture, program state and blending go out in one draw
 // call. Without a GPU (tests, the batching benchmark) it batches and counts
 // the same way and draws nothing.
+//
+// A window's frame is recorded between beginFrame and endFrame and drawn at
+// the end, unless it would draw exactly what the last drawn frame did: a
+// table at rest then costs its update and batching, not a redraw of every
+// pixel (with a software renderer, most of a frame's time).
 #include <vector>
 
 #include "platform/core/base/Mat4.h"
@@ -28,8 +33,16 @@ public:
     explicit Renderer(bool gpu) : gpu_(gpu) {}
     ~Renderer();
 
-    // Starts a frame on the window: viewport in pixels, projection in points.
+    // Starts recording a frame for the window: viewport in pixels,
+    // projection in points.
     void beginFrame(Size pixels, Size points);
+    // Draws the recorded frame; false when it was left out because it is
+    // the frame on screen already.
+    bool endFrame();
+    // Draws the last frame again (its picture is needed after one was left out).
+    void redrawLastFrame();
+    // The next frame is drawn even when unchanged (the window was uncovered).
+    void forceNextFrame() { forced_ = true; }
     void addQuads(const Quad* quads, int count, Texture2D* texture, GLProgramState* state,
                   Blend blend = Blend::Premultiplied);
     void flush();
@@ -56,8 +69,27 @@ private:
         Mat4 projection;
     };
 
+    // One recorded draw call and the state it is drawn in.
+    struct Batch {
+        RefPtr<Texture2D> texture;
+        RefPtr<GLProgramState> state;
+        Blend blend;
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+        bool scissored;
+        Rect scissor;
+    };
+
     void createBuffers();
     void applyScissor();
+    void applyScissor(bool scissored, const Rect& world);
+    void draw(Texture2D* texture, GLProgramState* state, Blend blend, const Vertex* vertices,
+              std::size_t count);
+    void clearFrame();
+    void drawRecording();
+    // Stops recording for the rest of the frame, drawing what was recorded.
+    void stopRecording();
+    std::size_t frameSignature() const;
 
     bool gpu_;
     std::vector<Vertex> vertices_;
@@ -67,6 +99,12 @@ private:
     std::vector<Target> targets_{
         Target{0, {960, 640}, {480, 320}, Mat4::orthographic(0, 480, 0, 320)}};
     std::vector<Rect> scissors_;
+    bool recording_ = false;
+    bool predictable_ = true;  // every batch of the frame can be compared
+    bool forced_ = true;
+    std::vector<Batch> batches_;
+    std::vector<Vertex> frameVertices_;
+    std::size_t lastSignature_ = 0;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     Stats stats_;
 };

@@ -61,6 +61,7 @@ void Texture2D::updatePixels(int x, int y, int width, int height, const std::uin
                     static_cast<std::size_t>(width) * 4,
                     pixels_.begin() + (static_cast<std::ptrdiff_t>(y + row) * width_ + x) * 4);
     }
+    ++version_;
     if (name_ != 0) {
         dirty_.push_back({x, y, width, height});
     }
@@ -80,6 +81,7 @@ Size Texture2D::getContentSize() const {
 void Texture2D::invalidate() {
     if (owned_) {
         name_ = 0;
+        ++version_;
     }
 }
 

@@ -31,6 +31,10 @@ public:
     // follows at the next use.
     void updatePixels(int x, int y, int width, int height, const std::uint8_t* rgba);
     bool hasPremultipliedAlpha() const { return true; }
+    // Changes whenever the pixels do; a wrapped render target's pixels are
+    // drawn by the GPU, so such a texture may change at any time.
+    unsigned getVersion() const { return version_; }
+    bool isOwned() const { return owned_; }
     const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
     ~Texture2D() override;
 
@@ -42,6 +46,7 @@ private:
     int height_ = 0;
     unsigned name_ = 0;
     bool owned_ = true;
+    unsigned version_ = 0;
     struct Dirty {
         int x, y, width, height;
     };

@@ -43,6 +43,10 @@ public:
     bool isOutlineEnabled() const { return outline_ > 0; }
     bool isShadowEnabled() const { return shadow_; }
     int getOutlineSize() const { return outline_; }
+    const Color4B& getOutlineColor() const { return outlineColor_; }
+    const Color4B& getShadowColor() const { return shadowColor_; }
+    const Size& getShadowOffset() const { return shadowOffset_; }
+    int getShadowBlurRadius() const { return shadowBlur_; }
     void setDimensions(float width, float height);
     Size getDimensions() const { return dimensions_; }
     void setAlignment(TextHAlignment h, TextVAlignment v);

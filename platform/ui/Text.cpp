@@ -27,6 +27,44 @@ bool Text::init() {
     return true;
 }
 
+Text* Text::clone() const {
+    Text* copy = createCloneInstance();
+    copy->copyTextProperties(*this);
+    return copy;
+}
+
+void Text::copyTextProperties(const Text& other) {
+    const Label& from = *other.label_;
+    label_->setFontName(from.getFontName());
+    label_->setFontSize(from.getFontSize());
+    label_->setTextColor(from.getTextColor());
+    label_->setDimensions(from.getDimensions().width, from.getDimensions().height);
+    label_->setAlignment(from.getHorizontalAlignment(), from.getVerticalAlignment());
+    label_->setOverflow(from.getOverflow());
+    label_->disableEffect();
+    if (from.isOutlineEnabled())
+        label_->enableOutline(from.getOutlineColor(), from.getOutlineSize());
+    if (from.isShadowEnabled())
+        label_->enableShadow(from.getShadowColor(), from.getShadowOffset(),
+                             from.getShadowBlurRadius());
+    label_->setString(from.getString());
+    touchScaleChange_ = other.touchScaleChange_;
+    Widget::ignoreContentAdaptWithSize(other.isIgnoreContentAdaptWithSize());
+    if (!other.isIgnoreContentAdaptWithSize())
+        Widget::setContentSize(other.getContentSize());
+    fitToLabel();
+    setAnchorPoint(other.getAnchorPoint());
+    setPosition(other.getPosition());
+    setScale(other.getScaleX(), other.getScaleY());
+    setRotation(other.getRotation());
+    setVisible(other.isVisible());
+    setColor(other.getColor());
+    setOpacity(other.getOpacity());
+    setCascadeColorEnabled(other.isCascadeColorEnabled());
+    setCascadeOpacityEnabled(other.isCascadeOpacityEnabled());
+    setName(other.getName());
+}
+
 void Text::fitToLabel() {
     if (isIgnoreContentAdaptWithSize() || label_->getDimensions().width <= 0) {
         Widget::setContentSize(label_->getContentSize());

@@ -31,9 +31,16 @@ public:
     void setTouchScaleChangeEnabled(bool enabled) { touchScaleChange_ = enabled; }
     bool isTouchScaleChangeEnabled() const { return touchScaleChange_; }
     Label* getVirtualRenderer() const { return label_.get(); }
+    // A new text of the same kind that looks the same: string, font, size,
+    // colour, area, alignment, outline, shadow, and the node's place, anchor,
+    // scale, rotation, visibility, colour and opacity. Not its children.
+    Text* clone() const;
     void ignoreContentAdaptWithSize(bool ignore) override;
 
 protected:
+    // What clone() makes before it copies: a subclass answers with its own kind.
+    virtual Text* createCloneInstance() const { return create(); }
+    void copyTextProperties(const Text& other);
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;
     void onSizeChanged() override;

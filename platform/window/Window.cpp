@@ -130,14 +130,20 @@ void Window::drawFrame(Scene* scene) {
     renderer_->resetStats();
     renderer_->beginFrame(getPixelSize(), Director::getInstance().getWinSize());
     scene->visit(*renderer_, AffineTransform::identity(), false);
-    renderer_->flush();
+    drawn_ = renderer_->endFrame();
 }
 
 void Window::presentFrame() {
-    SDL_GL_SwapWindow(window_);
+    // An unchanged frame is already on screen.
+    if (drawn_) {
+        SDL_GL_SwapWindow(window_);
+    }
 }
 
 Image* Window::readFrame() const {
+    if (!drawn_) {
+        renderer_->redrawLastFrame();
+    }
     const Size size = getPixelSize();
     const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
@@ -180,17 +186,27 @@ bool Window::pollEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     resized();
+                    renderer_->forceNextFrame();
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    renderer_->forceNextFrame();
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     input_.cancelAll();
+                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    // On the desktop a window out of sight is an application in the background.
+                    Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
+                        EventDidEnterBackground);
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
+                        EventWillEnterForeground);
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                Director::getInstance().stopAnimation();
                 Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
                     EventDidEnterBackground);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                Director::getInstance().startAnimation();
                 Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
                     EventWillEnterForeground);
                 break;

@@ -47,6 +47,8 @@ public:
     Image* readFrame() const;
 
     Renderer& getRenderer() { return *renderer_; }
+    // False when the last frame was left out because nothing had changed.
+    bool wasFrameDrawn() const { return drawn_; }
     InputRouter& getInput() { return input_; }
     Size getPixelSize() const;
     // Drops and rebuilds every GL object, as after a lost context.
@@ -60,6 +62,7 @@ private:
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     InputRouter input_;
+    bool drawn_ = true;  // the last frame was drawn, not left out unchanged
 };
 
 }  // namespace stage

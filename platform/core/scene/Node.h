@@ -135,6 +135,10 @@ public:
     int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
+    // The member name a scene file bound this node under, for tools that
+    // find nodes the way the screen's code knows them.
+    void setMemberName(const std::string& name) { memberName_ = name; }
+    const std::string& getMemberName() const { return memberName_; }
     void setUserData(void* data) { userData_ = data; }
     void* getUserData() const { return userData_; }
     virtual std::string getDescription() const;
@@ -240,6 +244,7 @@ private:
 
     int tag_ = InvalidTag;
     std::string name_;
+    std::string memberName_;
     void* userData_ = nullptr;
     bool running_ = false;
     bool paused_ = false;

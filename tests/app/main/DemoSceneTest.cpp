@@ -5,8 +5,8 @@
 
 #include "app/main/DemoDialog.h"
 #include "app/main/DemoLayer.h"
-#include "app/main/ResourceSetup.h"
-#include "app/main/Viewer.h"
+#include "app/main/GameRunner.h"
+#include "app/main/ResourcePackages.h"
 #include "app/main/ViewerLoaders.h"
 #include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/scene/Scene.h"
@@ -16,6 +16,7 @@
 
 namespace {
 
+using namespace lanterra;
 using namespace lanterra::viewer;
 
 struct Rgb {
@@ -37,13 +38,16 @@ int brightness(Rgb c) {
 class DemoSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ViewerOptions options;
+        GameOptions options;
+        options.scene = "demo.json";
         options.frames = 1;
         options.fixedStep = true;
-        viewer_ = std::make_unique<Viewer>(options);
+        viewer_ = std::make_unique<GameRunner>(options);
         std::string error;
-        ASSERT_TRUE(viewer_->setUp(error)) << error;
-        layer_ = dynamic_cast<DemoLayer*>(viewer_->getScene()->getChildByName("demo"));
+        ASSERT_EQ(viewer_->setUp(error), GameRunner::Done) << error;
+        viewer_->stepFrames(1);  // the first scene runs from the first frame
+        layer_ = dynamic_cast<DemoLayer*>(
+            stage::Director::getInstance().getRunningScene()->getChildByName("demo"));
         ASSERT_NE(layer_, nullptr);
     }
     stage::RefPtr<stage::Image> shoot() {
@@ -59,7 +63,7 @@ protected:
         viewer_->stepFrames(1);
     }
 
-    std::unique_ptr<Viewer> viewer_;
+    std::unique_ptr<GameRunner> viewer_;
     DemoLayer* layer_ = nullptr;
 };
 
@@ -114,9 +118,9 @@ TEST_F(DemoSceneTest, TheDialogDarkensAndPausesWhatIsUnderIt) {
 TEST(SceneFilesTest, EverySceneFileOfTheResourcesPassesTheSchema) {
     registerViewerLoaders();
     const std::filesystem::path folder =
-        std::filesystem::path(ResourceSetup::sourceRoot()) / "scenes";
+        std::filesystem::path(ResourcePackages::sourceRoot()) / "scenes";
     int checked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".json") {
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "DealFixture.h"
 #include "engine/core/ControllerManager.h"
@@ -58,6 +59,51 @@ TEST_F(ControllerTest, ControllerSlotOwnsAndReplaces) {
     manager().resetController();
     EXPECT_FALSE(manager().getController());
     EXPECT_FALSE(manager().getScheduler()->isScheduled("generic_ai_pack"));
+}
+
+// The table leaves and opens again in one run: the new table's controller
+// is built while the old one is still installed, and replaces it.
+TEST_F(ControllerTest, AControllerBuiltBeforeTheOldOneEndsStillThinks) {
+    struct Row {
+        const char* sequence;
+        int tables;
+    };
+    const Row rows[] = {{"table, home, table", 2}, {"table, stake dialog, table, table", 3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sequence);
+        for (int visit = 0; visit < row.tables; ++visit) {
+            SCOPED_TRACE(visit);
+            // Built first, then installed: the old controller goes only now.
+            auto next = std::make_unique<TarnController>(PointMode::Casino);
+            manager().setController(std::move(next));
+            auto& controller = static_cast<TarnController&>(*manager().getController());
+            controller.loadGame(deal({"5s 9c", "6s Jd", "7d Kh", "8c 9h"}, 2));
+            controller.resume();
+            queue().clearEvents();
+            controller.think(2, 50, 5);
+            ASSERT_TRUE(
+                runUntil([&] { return controller.getCurrentState()->getLastPlayerIndex() == 2; }));
+        }
+        manager().resetController();
+        EXPECT_FALSE(manager().getScheduler()->isScheduled("generic_ai_pack"));
+    }
+}
+
+TEST_F(ControllerTest, TheTableLoadsAndReadsThroughTheProtocol) {
+    install(PointMode::Score);
+    core::ControllerProtocol& protocol = *manager().getController();
+    EXPECT_EQ(protocol.getCurrentState(), nullptr);
+    const State dealt = deal({"5s 9c", "6s Jd", "7d Kh", "8c 9h"}, 1);
+    protocol.loadGame(dealt, {1, 2, 3, 4});
+    auto& controller = static_cast<TarnController&>(protocol);
+    EXPECT_EQ(controller.getTotalPoints(), (TarnController::Totals{1, 2, 3, 4}));
+    ASSERT_NE(protocol.getCurrentState(), nullptr);
+    EXPECT_EQ(
+        static_cast<const State*>(std::as_const(protocol).getCurrentState())->getNextPlayerIndex(),
+        1u);
+    protocol.loadGame(dealt);
+    EXPECT_EQ(controller.getTotalPoints(), (TarnController::Totals{}));
+    EXPECT_EQ(queuedIds(), (std::vector<int>{kStateSnapshotEvent}));
 }
 
 TEST_F(ControllerTest, PausedUntilResumed) {

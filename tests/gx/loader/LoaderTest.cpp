@@ -224,7 +224,7 @@ TEST_F(LoaderTest, BadScenesAreReportedNotFatal) {
          "property \"scale\": the property type must be a text"},
         {"a member target that is no text",
          scene("VxWidget", "", R"(, "member": "title", "memberTarget": 9)"),
-         "\"memberTarget\" must be \"owner\" or \"root\""},
+         "\"memberTarget\" must be \"owner\", \"root\" or \"parent\""},
         {"a block target that is no text",
          scene("VxWidget",
                R"({"name": "block", "type": "block",

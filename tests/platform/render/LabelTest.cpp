@@ -24,7 +24,7 @@ TEST_F(LabelTest, SizeFollowsTextAndEffects) {
 }
 
 TEST_F(LabelTest, VietnameseTextWithStackedMarksRenders) {
-    auto* label = Label::createWithTTF("Tiến lên miền Nam — Mười ba", "", 24);
+    auto* label = Label::createWithTTF("Mười Ba — những lá bài miền Nam", "", 24);
     EXPECT_GT(label->getContentSize().width, 100);
     ASSERT_NE(label->getTexture(), nullptr);
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "RenderFixture.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/RenderTexture.h"
@@ -44,6 +46,45 @@ TEST_F(WindowTest, DrawsSpritesAndColourLayersWhereTheyAre) {
     EXPECT_EQ(image->getPixel(w * 3 / 4, h / 2), 0x0000FFFFu);
     EXPECT_EQ(image->getPixel(w - 2, 2), 0x000000FFu);
     EXPECT_LE(window_->getRenderer().getStats().drawCalls, 2);
+}
+
+TEST_F(WindowTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
+    RefPtr<Texture2D> blue = Texture2D::createWithImage(solid(40, 40, {0, 0, 255, 255}));
+    auto* sprite = Sprite::createWithTexture(blue.get());
+    sprite->setPosition(100, 100);
+    scene_->addChild(sprite);
+    const std::uint8_t red[4] = {255, 0, 0, 255};
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, true},
+        {"nothing", [] {}, false},
+        {"a move", [&] { sprite->setPosition(120, 100); }, true},
+        {"nothing after the move", [] {}, false},
+        {"new pixels under the same quad", [&] { blue->updatePixels(0, 0, 1, 1, red); }, true},
+        {"the opacity", [&] { sprite->setOpacity(128); }, true},
+        {"the window uncovered", [&] { window_->getRenderer().forceNextFrame(); }, true},
+        {"nothing at the end", [] {}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        window_->drawFrame(scene_.get());
+        EXPECT_EQ(window_->wasFrameDrawn(), step.drawn);
+        window_->presentFrame();
+    }
+    // A frame left out still reads back as what is on screen.
+    window_->drawFrame(scene_.get());
+    ASSERT_FALSE(window_->wasFrameDrawn());
+    RefPtr<Image> image = window_->readFrame();
+    window_->presentFrame();
+    const float scale = image->getWidth() / Director::getInstance().getWinSize().width;
+    const std::uint32_t centre = image->getPixel(
+        static_cast<int>(120 * scale), image->getHeight() - static_cast<int>(100 * scale));
+    EXPECT_NEAR(static_cast<int>((centre >> 8) & 0xFF), 128, 3);
 }
 
 TEST_F(WindowTest, HalfTransparentLayerBlendsPremultiplied) {

@@ -1,0 +1,544 @@
+#include "app/interfaces/game-scene/GameScene.h"
+
+#include <algorithm>
+
+#include "app/common/RunSettings.h"
+#include "app/components/DataKey.h"
+#include "app/components/Money.h"
+#include "app/interfaces/game-scene/Autoplayer.h"
+#include "app/interfaces/game-scene/ControlPanel.h"
+#include "app/interfaces/game-scene/PendingScreens.h"
+#include "app/interfaces/game-scene/RankingBoard.h"
+#include "app/interfaces/game-scene/RankingRow.h"
+#include "app/interfaces/game-scene/TableConstants.h"
+#include "app/interfaces/game-scene/TableController.h"
+#include "app/interfaces/game-scene/dialogs/EndingScoreLayer.h"
+#include "app/interfaces/game-scene/nodes/AiPlayer.h"
+#include "app/interfaces/game-scene/nodes/SeatLoaders.h"
+#include "app/interfaces/game-scene/nodes/UserPlayer.h"
+#include "app/interfaces/game-scene/table/PlayCardContainer.h"
+#include "app/services/AdsInterface.h"
+#include "app/services/AnalyticsInterface.h"
+#include "app/services/AudioInterface.h"
+#include "app/services/ServiceLocator.h"
+#include "app/widgets/SceneBinding.h"
+#include "app/widgets/SceneLoader.h"
+#include "app/widgets/SceneUtils.h"
+#include "engine/tarn/Checker.h"
+#include "engine/tarn/StateEvents.h"
+#include "gx/action/Sequence.h"
+#include "gx/action/Spawn.h"
+#include "gx/data/Data.h"
+#include "gx/dialog/BackButtonComponent.h"
+#include "gx/loader/NodeV3Loader.h"
+#include "gx/loader/UiWidgetLoader.h"
+#include "platform/core/actions/FadeIn.h"
+#include "platform/core/actions/FadeOut.h"
+#include "platform/core/actions/Hide.h"
+#include "platform/core/actions/MoveTo.h"
+#include "platform/core/actions/Show.h"
+#include "platform/core/base/Create.h"
+#include "platform/core/base/Log.h"
+#include "platform/core/scene/Director.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/reader/NodeLoaderLibrary.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TransitionFade.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace lanterra {
+
+using namespace engine::tarn;
+
+template <>
+struct SceneLoaderBase<GameScene> {
+    using type = gx::UiWidgetLoader;
+};
+template <>
+struct SceneLoaderBase<ControlPanel> {
+    using type = gx::NodeV3Loader;
+};
+
+namespace {
+
+constexpr const char* FastForward = "fast_forward";
+constexpr const char* FourOfAKindFrame = "TuQuy.png";
+constexpr const char* DoubleSequenceFrame = "Badoithong.png";
+// The special-play banner settles here, relative to where the file puts it.
+constexpr float SpecialRise = 10.0f;
+// Seats sit above the table and below the table's buttons.
+constexpr int SeatZOrder = 1;
+
+void playClick() {
+    ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
+}
+
+long long currentStake() {
+    const auto stakes = getBettingMoneys();
+    const unsigned index = gx::get<Data<DataKey::BettingIndex>>();
+    return stakes.at(std::min<std::size_t>(index, stakes.size() - 1));
+}
+
+void setShown(stage::Node* node, bool shown) {
+    if (node != nullptr)
+        node->setVisible(shown);
+}
+
+}  // namespace
+
+void GameScene::openScene(bool startNew, PointMode mode) {
+    GameScene* root = openNode(startNew, mode);
+    if (root == nullptr) {
+        STAGE_ASSERT_FAIL();
+        return;
+    }
+    auto* scene = stage::Scene::create();
+    scene->addChild(root);
+    auto& director = stage::Director::getInstance();
+    if (director.getRunningScene() == nullptr) {
+        director.runWithScene(scene);
+    } else {
+        director.replaceScene(stage::TransitionFade::create(table::SceneFadeTime, scene));
+    }
+}
+
+void GameScene::registerLoaders(stage::NodeLoaderLibrary& library, bool startNew, PointMode mode) {
+    library.registerNodeLoader("GameScene", SceneLoader<GameScene>::loader(startNew, mode));
+    library.registerNodeLoader("ControlPanel", SceneLoader<ControlPanel>::loader(mode));
+    registerSeatLoaders(library, mode);
+}
+
+GameScene* GameScene::openNode(bool startNew, PointMode mode) {
+    registerLoaders(stage::NodeLoaderLibrary::getInstance(), startNew, mode);
+    return dynamic_cast<GameScene*>(SceneUtils::getInstance().openNode(SceneFile));
+}
+
+GameScene* GameScene::create(bool startNew, PointMode mode) {
+    auto* scene = stage::makeAutoreleased<GameScene>();
+    scene->initWithParams(startNew, mode);
+    return scene;
+}
+
+bool GameScene::initWithParams(bool startNew, PointMode mode) {
+    Widget::init();
+    auto& manager = engine::core::ControllerManager::getInstance();
+    manager.setController(std::make_unique<TarnController>(mode));
+    // The controller it replaced is gone: nobody will show its events.
+    manager.getEventDispatcher()->clearEvents();
+    controller_ = manager.getController().get();
+    startNew_ = startNew;
+    pointMode_ = mode;
+    addComponent(gx::BackButtonComponent::create([this] { onBackButtonPressed(); }));
+    return true;
+}
+
+GameScene::~GameScene() = default;
+
+bool GameScene::ownsController() const {
+    return controller_ != nullptr &&
+           engine::core::ControllerManager::getInstance().getController().get() == controller_;
+}
+
+bool GameScene::onAssignCCBMemberVariable(stage::Ref*, const std::string& name, stage::Node* node) {
+    // The two pictures are kept alive by the scene itself.
+    if (name == "gameOverSprite" || name == "specialSprite") {
+        auto* sprite = dynamic_cast<stage::Sprite*>(node);
+        if (sprite == nullptr)
+            STAGE_ASSERT_FAIL();
+        (name == "gameOverSprite" ? gameOverSprite_ : specialSprite_) = sprite;
+        return true;
+    }
+    return binding::assignMember(
+        name, node,
+        {LANTERRA_MEMBER(deck_), LANTERRA_MEMBER(rankingBoard_), LANTERRA_MEMBER(controlPanel_),
+         LANTERRA_MEMBER(fastPlayButton_), LANTERRA_MEMBER(luckyStarButton_),
+         LANTERRA_MEMBER(continueButton_), LANTERRA_MEMBER(availableSpace_),
+         LANTERRA_MEMBER(adsBackground_), LANTERRA_MEMBER(bettingLabel_),
+         LANTERRA_MEMBER(bettingButton_), LANTERRA_MEMBER(gameOverButton_),
+         LANTERRA_MEMBER(sortButton_), LANTERRA_MEMBER(logoGame_)});
+}
+
+bool GameScene::onResolveSelector(stage::Ref*, const std::string& selector, stage::Node*) {
+    return binding::resolveSelector(selector,
+                                    {LANTERRA_HANDLER(GameScene::onBackButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onChangeButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onSettingButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onFastPlayButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onLuckyStarButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onContinueButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onBettingButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onGameOverButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onStatisticsButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onSortButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onButtonMenuPressed)});
+}
+
+AiPlayer* GameScene::getPlayer(unsigned seat) const {
+    const std::array<AiPlayer*, 4> players = {player0_, player1_, player2_, player3_};
+    return players.at(seat);
+}
+
+// Each seat is laid out in a scene file of its own; they join the table in
+// the full-screen space that the table's file keeps for them.
+void GameScene::createSeats() {
+    stage::Node* parent = availableSpace_ != nullptr ? static_cast<stage::Node*>(availableSpace_)
+                                                     : static_cast<stage::Node*>(this);
+    AiPlayer** players[] = {&player0_, &player1_, &player2_, &player3_};
+    for (unsigned seat = 0; seat < 4; ++seat) {
+        *players[seat] = openAiPlayer(seat, pointMode_);
+        if (*players[seat] != nullptr)
+            parent->addChild(*players[seat], SeatZOrder);
+    }
+    userController_ = openUserPlayer(pointMode_);
+    if (userController_ != nullptr)
+        parent->addChild(userController_, SeatZOrder);
+}
+
+void GameScene::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
+    const stage::Size size = stage::Director::getInstance().getWinSize();
+    setContentSize(size);
+    if (availableSpace_ != nullptr)
+        availableSpace_->setContentSize(size);
+    createSeats();
+    if (controlPanel_ != nullptr) {
+        controlPanel_->setDeck(deck_);
+        controlPanel_->setUser(userController_);
+        for (unsigned seat = 0; seat < 4; ++seat) {
+            if (AiPlayer* player = getPlayer(seat))
+                controlPanel_->addPlayer(player);
+        }
+        controlPanel_->setRankingBoard(rankingBoard_);
+        if (rankingBoard_ != nullptr) {
+            for (unsigned row = 0; row < 4; ++row)
+                controlPanel_->addRankingRow(rankingBoard_->getRow(row));
+        }
+    }
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(luckyStarButton_), static_cast<stage::Node*>(fastPlayButton_),
+          static_cast<stage::Node*>(continueButton_), static_cast<stage::Node*>(gameOverButton_),
+          static_cast<stage::Node*>(sortButton_), static_cast<stage::Node*>(userController_)})
+        setShown(node, false);
+    if (pointMode_ == PointMode::Score)
+        setShown(logoGame_, false);
+    if (RunSettings::getInstance().getAutoplayLevel() > 0) {
+        autoplayer_ = Autoplayer::create(this, RunSettings::getInstance().getAutoplayLevel());
+        addChild(autoplayer_);
+    }
+}
+
+void GameScene::onEnter() {
+    Widget::onEnter();
+    resume();
+    ServiceLocator::getAnalytics()->trackScreen("Game scene");
+    registerEvents();
+}
+
+void GameScene::resume() {
+    Widget::resume();
+    setShown(bettingLabel_, pointMode_ == PointMode::Casino);
+    // Stakes belong to the chips mode.
+    setShown(bettingButton_, pointMode_ == PointMode::Casino);
+    setShown(gameOverSprite_.get(), false);
+    setShown(rankingBoard_, pointMode_ == PointMode::Score);
+    if (pointMode_ == PointMode::Casino && bettingLabel_ != nullptr)
+        bettingLabel_->setString(formatMoney(currentStake(), false));
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+    Widget::onEnterTransitionDidFinish();
+    if (!ownsController())
+        return;
+    if (startNew_) {
+        start();
+    } else {
+        load();
+    }
+}
+
+void GameScene::pause() {
+    Widget::pause();
+    ServiceLocator::getAds()->hideBannerAd();
+}
+
+void GameScene::onExit() {
+    Widget::onExit();
+    ServiceLocator::getAds()->hideBannerAd();
+    unscheduleUpdate();
+    // A table opened in place of this one has installed its own match.
+    if (ownsController()) {
+        auto& manager = engine::core::ControllerManager::getInstance();
+        manager.resetController();
+        manager.getEventDispatcher()->clearEvents();
+    }
+    controller_ = nullptr;
+    unregisterEvents();
+}
+
+void GameScene::start() {
+    if (controlPanel_ != nullptr)
+        controlPanel_->start();
+}
+
+void GameScene::load() {
+    if (controlPanel_ != nullptr && !controlPanel_->load())
+        start();
+}
+
+void GameScene::restart() {
+    if (controlPanel_ != nullptr)
+        controlPanel_->restart();
+}
+
+void GameScene::updateMoney() {
+    if (bettingLabel_ != nullptr)
+        bettingLabel_->setString(formatMoney(currentStake(), false));
+}
+
+int GameScene::getGoalScore(int goalIndex) {
+    if (goalIndex < 0 || goalIndex >= static_cast<int>(table::GoalScores.size()))
+        return table::DefaultGoalScore;
+    return table::GoalScores[goalIndex];
+}
+
+// --- buttons ---
+
+void GameScene::onBackButtonPressed() {
+    playClick();
+    pending::openHomeScene();
+}
+
+void GameScene::onChangeButtonPressed() {
+    playClick();
+}
+
+void GameScene::onSettingButtonPressed() {
+    playClick();
+    pending::openSettingsDialog();
+}
+
+void GameScene::onFastPlayButtonPressed() {
+    playClick();
+    if (controlPanel_ != nullptr)
+        controlPanel_->setSpeedMultiplier(FastForward, table::FastForward);
+    setShown(fastPlayButton_, false);
+}
+
+void GameScene::onLuckyStarButtonPressed() {
+    playClick();
+    pending::askYesNo("lucky_star_hint", [this] {
+        auto* ads = ServiceLocator::getAds();
+        if (!ads->hasRewardedVideo()) {
+            pending::showNotice("info_dialog_no_ads");
+            return;
+        }
+        ads->showRewardedVideo([this](bool rewarded) { onLuckyStarVideoEnded(rewarded); });
+    });
+}
+
+void GameScene::onLuckyStarVideoEnded(bool rewarded) {
+    if (rewarded) {
+        setShown(luckyStarButton_, false);
+        gx::set<Data<DataKey::LuckyStar>>(true);
+        pending::showNotice("lucky_star_success");
+    } else {
+        pending::showNotice("info_dialog_ads_cancelled");
+    }
+    if (userController_ != nullptr)
+        userController_->updateLuckyStar(rewarded);
+}
+
+void GameScene::onContinueButtonPressed() {
+    playClick();
+    ServiceLocator::getAds()->showInterstitialAd([] {});
+    setShown(continueButton_, false);
+    setShown(luckyStarButton_, false);
+    restart();
+}
+
+void GameScene::onBettingButtonPressed() {
+    playClick();
+    pending::openBettingDialog();
+}
+
+void GameScene::onGameOverButtonPressed() {
+    playClick();
+    pending::openHomeScene();
+}
+
+void GameScene::onStatisticsButtonPressed() {
+    playClick();
+    pending::openStatisticsDialog();
+}
+
+void GameScene::onSortButtonPressed() {
+    if (userController_ != nullptr)
+        userController_->sortCards();
+}
+
+void GameScene::onButtonMenuPressed() {
+    playClick();
+    ServiceLocator::getAnalytics()->trackEvent("Home scene", "Menu button", "", -1);
+}
+
+// --- events ---
+
+void GameScene::newGame() {
+    if (controlPanel_ != nullptr)
+        controlPanel_->setSpeedMultiplier(FastForward, table::DealSpeed);
+    for (stage::Node* node :
+         {static_cast<stage::Node*>(gameOverButton_), static_cast<stage::Node*>(continueButton_),
+          static_cast<stage::Node*>(luckyStarButton_),
+          static_cast<stage::Node*>(gameOverSprite_.get()),
+          static_cast<stage::Node*>(specialSprite_.get())})
+        setShown(node, false);
+    setShown(sortButton_, true);
+}
+
+void GameScene::showAfterDelay(stage::Node* node, float delay) {
+    if (node != nullptr)
+        node->runAction(gx::Sequence::create()->delay(delay)->then(stage::Show::create()));
+}
+
+void GameScene::gameOver() {
+    if (controller_ != nullptr)
+        controller_->pause();
+    setShown(fastPlayButton_, false);
+    RunSettings::getInstance().noteDealFinished();
+    if (pointMode_ == PointMode::Casino && !hasChipsToPlay()) {
+        setShown(gameOverSprite_.get(), true);
+        showAfterDelay(gameOverButton_, table::GameOverButtonDelay);
+        pending::offerAppRating();
+        return;
+    }
+    const auto totals = getMatchTotals();
+    const float best = *std::max_element(totals.begin(), totals.end());
+    const bool goalReached =
+        best >= static_cast<float>(getGoalScore(gx::get<Data<DataKey::ScoreGoalIndex>>()));
+    // One step shows the buttons and then the final score over them: the
+    // layer pauses the table, which would hold back a later step.
+    runAction(gx::Sequence::create()->delay(table::EndButtonsDelay)->then([this, goalReached] {
+        setShown(continueButton_, true);
+        setShown(luckyStarButton_, true);
+        if (goalReached)
+            openFinalScore();
+    }));
+    pending::offerAppRating();
+}
+
+bool GameScene::hasChipsToPlay() const {
+    long long money = 0;
+    gx::getAndSet<Data<DataKey::Money>>(
+        [&money](long long& stored) {
+            stored = std::max(stored, 0LL);
+            money = stored;
+        },
+        0u);
+    return money >= currentStake();
+}
+
+void GameScene::openFinalScore() {
+    EndingScoreLayer* layer = EndingScoreLayer::openNode();
+    if (layer == nullptr)
+        return;
+    const unsigned rank =
+        rankingBoard_ != nullptr ? rankingBoard_->getRow(0)->getRankPosition() : 0;
+    layer->setFinalRank(static_cast<int>(rank));
+    layer->show();
+}
+
+void GameScene::showSpecialPlay(const CardCollection& played) {
+    const char* frame = nullptr;
+    if (Checker::isFourOfAKind(played)) {
+        frame = FourOfAKindFrame;
+    } else if (Checker::is3DoiThong(played)) {
+        frame = DoubleSequenceFrame;
+    }
+    stage::Sprite* sprite = specialSprite_.get();
+    if (frame == nullptr || sprite == nullptr)
+        return;
+    sprite->stopAllActions();
+    sprite->setSpriteFrame(frame);
+    sprite->setPosition(0, 0);
+    sprite->setVisible(true);
+    sprite->setOpacity(0);
+    sprite->runAction(gx::Spawn::create()
+                          ->with(stage::FadeIn::create(table::SpecialFadeIn))
+                          ->with(stage::MoveTo::create(table::SpecialMove, {0, SpecialRise})));
+}
+
+void GameScene::fadeOutSpecialPlay() {
+    stage::Sprite* sprite = specialSprite_.get();
+    if (sprite == nullptr || !sprite->isVisible())
+        return;
+    sprite->stopAllActions();
+    sprite->runAction(gx::Sequence::create()
+                          ->then(stage::FadeOut::create(table::SpecialFadeOut))
+                          ->then(stage::Hide::create()));
+}
+
+void GameScene::afterSeatZeroFinished() {
+    if (controlPanel_ != nullptr)
+        controlPanel_->setSpeedMultiplier(FastForward, table::FastForward);
+    setShown(sortButton_, false);
+}
+
+template <class Listener>
+void GameScene::handleEvents() {
+    auto& list = getListenerList();
+    if constexpr (Listener::kId == kNewGameEvent) {
+        list.addListener<Listener>([this](unsigned, const Hands&) { newGame(); }, 0);
+    } else if constexpr (Listener::kId == kTurnToLeadEvent) {
+        list.addListener<Listener>(
+            [this](unsigned, const CardCollection&) { fadeOutSpecialPlay(); }, 0);
+    } else if constexpr (Listener::kId == kPlayEvent) {
+        list.addListener<Listener>(
+            [this](unsigned, const CardCollection&, const CardCollection& played,
+                   const CardCollection&, bool) { showSpecialPlay(played); },
+            0);
+    } else if constexpr (Listener::kId == kFinishedEvent) {
+        list.addListener<Listener>(
+            [this](unsigned seat, PlayerRanking, const CardCollection&) {
+                if (userController_ == nullptr || seat != userController_->getPlayerIndex())
+                    return;
+                afterSeatZeroFinished();
+                gx::set<Data<DataKey::LuckyStar>>(false);
+            },
+            0);
+    } else if constexpr (Listener::kId == kGameOverEvent) {
+        list.addListener<Listener>([this] { gameOver(); }, 0);
+    } else if constexpr (Listener::kId == kStateSnapshotEvent) {
+        list.addListener<Listener>(
+            [this](const State& state) {
+                newGame();
+                if (state.isOver()) {
+                    gameOver();
+                    return;
+                }
+                if (state.isFinished(0)) {
+                    afterSeatZeroFinished();
+                } else {
+                    setShown(fastPlayButton_, false);
+                    setShown(sortButton_, true);
+                }
+            },
+            0);
+    }
+}
+
+void GameScene::registerEvents() {
+    handleEvents<NewGameListener>();
+    handleEvents<TurnToLeadListener>();
+    handleEvents<PlayListener>();
+    handleEvents<FinishedListener>();
+    handleEvents<GameOverListener>();
+    handleEvents<StateSnapshotListener>();
+    registered_ = true;
+}
+
+void GameScene::unregisterEvents() {
+    getListenerList().clear();
+    registered_ = false;
+}
+
+}  // namespace lanterra

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TableFixture.h"
+#include "app/components/DataKey.h"
+#include "app/interfaces/game-scene/ControlPanel.h"
+#include "engine/core/StateListenerList.h"
+#include "engine/tarn/StateEvents.h"
+#include "engine/tarn/TarnController.h"
+#include "gx/data/Data.h"
+
+namespace lanterra {
+namespace {
+
+using namespace engine::tarn;
+
+// A panel on its own, with a controller installed and a listener that
+// notes the frame each event reaches the table in.
+class ControlPanelTest : public testing::TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        manager().setController(std::make_unique<TarnController>(PointMode::Casino));
+        panel_ = ControlPanel::create(PointMode::Casino);
+        scene_->addChild(panel_);
+        listeners_.addListener<TurnToLeadListener>(
+            [this](unsigned, const CardCollection&) {
+                delivered_.push_back({1, frame_});
+            },
+            0);
+        listeners_.addListener<TurnToBeatListener>(
+            [this](unsigned, bool, const CardCollection&, const CardCollection&) {
+                delivered_.push_back({2, frame_});
+            },
+            0);
+        listeners_.addListener<PassListener>(
+            [this](unsigned, const CardCollection&) {
+                delivered_.push_back({4, frame_});
+            },
+            0);
+    }
+    void TearDown() override {
+        listeners_.clear();
+        TableFixture::TearDown();
+    }
+    static engine::core::ControllerManager& manager() {
+        return engine::core::ControllerManager::getInstance();
+    }
+    static void queue(std::unique_ptr<engine::core::detail::StateEventBase> event) {
+        manager().getEventDispatcher()->pushEvent(std::move(event));
+    }
+    // Runs the panel's frame loop frame by frame, as the engine would.
+    void frames(int count, float seconds) {
+        for (int i = 0; i < count; ++i) {
+            ++frame_;
+            panel_->update(seconds);
+        }
+    }
+
+    struct Delivery {
+        int id;
+        int frame;
+        bool operator==(const Delivery&) const = default;
+    };
+    ControlPanel* panel_ = nullptr;
+    engine::core::StateListenerList listeners_;
+    std::vector<Delivery> delivered_;
+    int frame_ = 0;
+};
+
+TEST_F(ControlPanelTest, TurnsWaitUntilMoreThanTheWaitingTimeHasPassed) {
+    struct Case {
+        const char* why;
+        int id;
+        float frameSeconds;
+        int deliveredFrame;  // the event reaches the front in frame 1
+    };
+    const Case cases[] = {
+        {"500 ms in frames of 100 ms: the sum must pass 500", 2, 0.1f, 7},
+        {"500 ms in frames of 16 ms", 2, 0.016f, 33},
+        {"a lead waits half as long", 1, 0.1f, 4},
+        {"frame times are whole milliseconds", 2, 0.0169f, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        delivered_.clear();
+        frame_ = 0;
+        panel_->setSpeedMultiplier("fast_forward", 0.5f);
+        ASSERT_EQ(panel_->getWaitingTime(), 500);
+        if (c.id == 1) {
+            queue(std::make_unique<TurnToLeadEvent>(1, CardCollection{}));
+        } else {
+            queue(std::make_unique<TurnToBeatEvent>(1, false, CardCollection{}, CardCollection{}));
+        }
+        frames(40, c.frameSeconds);
+        EXPECT_EQ(delivered_, (std::vector<Delivery>{{c.id, c.deliveredFrame}}));
+    }
+}
+
+TEST_F(ControlPanelTest, APlayShowsAtOnceAndTheTurnAfterItWaits) {
+    panel_->setSpeedMultiplier("fast_forward", 0.5f);
+    queue(std::make_unique<PassEvent>(3, CardCollection{}));
+    queue(std::make_unique<TurnToBeatEvent>(0, false, CardCollection{}, CardCollection{}));
+    frames(8, 0.1f);
+    EXPECT_EQ(delivered_, (std::vector<Delivery>{{4, 1}, {2, 8}}));
+}
+
+TEST_F(ControlPanelTest, SpeedsAndDifficultiesSetTheWaitingTime) {
+    struct Case {
+        unsigned difficulty;
+        float fastForward;
+        unsigned speedButton;
+        std::int64_t waiting;
+    };
+    const Case cases[] = {
+        {5, 0.5f, 0, 12},    // 1000 x 0.025 x 0.5
+        {3, 1.0f, 3, 1000},  // no multiplier left
+        {3, 0.3f, 1, 75},
+        {1, 0.5f, 2, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waiting);
+        gx::set<Data<DataKey::Difficulty>>(c.difficulty);
+        panel_->setSpeedMultiplier("fast_forward", c.fastForward);
+        panel_->onSpeedButtonPressed(c.speedButton);
+        EXPECT_EQ(panel_->getWaitingTime(), c.waiting);
+    }
+    EXPECT_EQ(ControlPanel::getSpeedFactor(4), ControlPanel::getSpeedFactor(0)) << "two low bits";
+}
+
+}  // namespace
+}  // namespace lanterra

@@ -1,0 +1,371 @@
+// The real game at its table: whole deals played by the autoplayer and by a
+// script, a kill in the middle of a deal, the end of a points match and
+// running out of chips, each checked against what the save file holds.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
+#include "GameProcess.h"
+#include "app/components/DataKey.h"
+#include "app/components/GameData.h"
+#include "app/components/Money.h"
+#include "app/components/Preferences.h"
+#include "engine/core/Description.h"
+#include "engine/tarn/CardText.h"
+#include "engine/tarn/StateBuilder.h"
+#include "gx/data/Data.h"
+
+namespace lanterra {
+namespace {
+
+using engine::tarn::CardCollection;
+using engine::tarn::PointMode;
+using engine::tarn::State;
+using thirteen::testing::GameProcess;
+using thirteen::testing::GameRun;
+
+constexpr long long Stake = 1000;  // the stake of betting index 0
+
+// The save file of a game's data folder, opened as the game opens it.
+class Save {
+public:
+    explicit Save(const GameProcess& game)
+        : store_(std::make_unique<Preferences>(game.dataDir() + "/thirteen-save.dx")) {
+        store_->initialize();
+    }
+    long long money(unsigned seat = 0) const { return gx::get<Data<DataKey::Money>>(seat); }
+    unsigned results() const {
+        return gx::get<Data<DataKey::Wins>>() + gx::get<Data<DataKey::Losses>>();
+    }
+    const GameData* game(PointMode mode) const { return store_->getLastSavedGame(mode); }
+    Preferences& store() { return *store_; }
+
+private:
+    std::unique_ptr<Preferences> store_;
+};
+
+nlohmann::json readDump(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The cards each seat shows in its own corner of the table.
+std::map<unsigned, std::multiset<std::string>> shownCards(const nlohmann::json& dump) {
+    std::map<unsigned, std::multiset<std::string>> cards;
+    for (const auto& node : dump["nodes"]) {
+        if (!node.contains("card") || !node.value("visible", false) || !node.contains("seat"))
+            continue;
+        const std::string path = node.value("path", "");
+        if (path.find("Player/") == std::string::npos)
+            continue;
+        cards[node["seat"].get<unsigned>()].insert(node["card"].get<std::string>());
+    }
+    return cards;
+}
+
+std::multiset<std::string> cardTexts(CardCollection cards) {
+    std::multiset<std::string> texts;
+    for (auto card : engine::getCards<13>(cards))
+        texts.insert(engine::getDescription(card));
+    return texts;
+}
+
+const nlohmann::json* findNode(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& node : dump["nodes"]) {
+        if (node.value("name", "") == name)
+            return &node;
+    }
+    return nullptr;
+}
+
+bool isShown(const nlohmann::json& dump, const std::string& name) {
+    const nlohmann::json* node = findNode(dump, name);
+    return node != nullptr && node->value("visible", false);
+}
+
+// The counter of cards left beside a computer seat.
+std::string counterOf(const nlohmann::json& dump, const std::string& seat) {
+    for (const auto& node : dump["nodes"]) {
+        const std::string path = node.value("path", "");
+        if (path.find("/" + seat + "/") != std::string::npos &&
+            node.value("name", "") == "counterLabel")
+            return node.value("text", "");
+    }
+    return "";
+}
+
+const char* const ComputerSeats[] = {"BottomPlayer", "RightPlayer", "TopPlayer", "LeftPlayer"};
+
+class TableGameTest : public ::testing::Test {
+protected:
+    // Quick computer seats, so that a deal takes seconds.
+    void prepare(const std::function<void(Save&)>& more = {}) {
+        Save save(game_);
+        gx::set<Data<DataKey::Difficulty>>(1u);
+        if (more)
+            more(save);
+    }
+    GameRun play(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "--fixed-step");
+        return game_.run(arguments);
+    }
+    // Checks the table against the deal the save file holds.
+    void expectTableShows(const nlohmann::json& dump, const State& state) {
+        const auto shown = shownCards(dump);
+        for (unsigned seat = 0; seat < 4; ++seat) {
+            SCOPED_TRACE(seat);
+            const CardCollection hand = state.getCollection(seat);
+            if (seat == 0 || state.isFinished(seat)) {
+                const auto found = shown.find(seat);
+                EXPECT_EQ(found == shown.end() ? std::multiset<std::string>{} : found->second,
+                          cardTexts(hand));
+            } else {
+                EXPECT_EQ(counterOf(dump, ComputerSeats[seat]), std::to_string(hand.size()));
+            }
+        }
+    }
+
+    GameProcess game_;
+};
+
+TEST_F(TableGameTest, AutoplayedDealsSettleOnceInBothModes) {
+    struct Case {
+        const char* screen;
+        PointMode mode;
+    };
+    const Case cases[] = {{"table-casino-new", PointMode::Casino},
+                          {"table-score-new", PointMode::Score}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        GameProcess fresh;
+        std::swap(game_, fresh);
+        prepare();
+        const std::string dump = game_.file("dump.json");
+        const GameRun run =
+            play({"--open", c.screen, "--autoplay", "1", "--deals", "1", "--dump-nodes", dump});
+        ASSERT_EQ(run.status, 0) << run.err;
+        Save save(game_);
+        EXPECT_EQ(save.results(), 1u) << "one deal, one result";
+        const GameData* saved = save.game(c.mode);
+        ASSERT_NE(saved, nullptr);
+        const State& state = *saved->getThirteenState();
+        EXPECT_TRUE(state.isOver());
+        if (c.mode == PointMode::Casino) {
+            EXPECT_EQ(save.money() - UserStartingMoney, std::llround(Stake * state.getPoints(0)));
+        } else {
+            EXPECT_EQ(save.money(), UserStartingMoney) << "points move no chips";
+            for (unsigned seat = 0; seat < 4; ++seat)
+                EXPECT_FLOAT_EQ(saved->getTotalPoints()[seat], state.getPoints(seat)) << seat;
+        }
+        expectTableShows(readDump(dump), state);
+    }
+}
+
+TEST_F(TableGameTest, AKilledGameResumesItsDealAndPaysItOnce) {
+    // Wall-clock moments at which the game is killed in its first deal.
+    const int killAfterMilliseconds[] = {2500, 6000};
+    for (int wait : killAfterMilliseconds) {
+        SCOPED_TRACE(wait);
+        GameProcess fresh;
+        std::swap(game_, fresh);
+        prepare();
+        const int pid =
+            game_.start({"--fixed-step", "--open", "table-casino-new", "--autoplay", "1"});
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        ::kill(pid, SIGKILL);
+        GameProcess::wait(pid);
+
+        std::unique_ptr<State> before;
+        long long moneyBefore = 0;
+        unsigned resultsBefore = 0;
+        {
+            Save save(game_);
+            const GameData* saved = save.game(PointMode::Casino);
+            ASSERT_NE(saved, nullptr) << "the deal is saved from its first event";
+            before = std::make_unique<State>(*saved->getThirteenState());
+            moneyBefore = save.money();
+            resultsBefore = save.results();
+        }
+        ASSERT_FALSE(before->isOver());
+        EXPECT_EQ(resultsBefore, 0u);
+
+        const std::string dump = game_.file("resumed.json");
+        const GameRun resumed =
+            play({"--open", "table-casino", "--frames", "3", "--dump-nodes", dump});
+        ASSERT_EQ(resumed.status, 0) << resumed.err;
+        expectTableShows(readDump(dump), *before);
+        {
+            Save save(game_);
+            const GameData* saved = save.game(PointMode::Casino);
+            ASSERT_NE(saved, nullptr);
+            EXPECT_EQ(*saved->getThirteenState(), *before) << "same hands, same seat to play";
+            EXPECT_EQ(save.money(), moneyBefore);
+        }
+
+        const GameRun finished =
+            play({"--open", "table-casino", "--autoplay", "1", "--deals", "1"});
+        ASSERT_EQ(finished.status, 0) << finished.err;
+        Save save(game_);
+        EXPECT_EQ(save.results(), 1u);
+        const State& end = *save.game(PointMode::Casino)->getThirteenState();
+        ASSERT_TRUE(end.isOver());
+        EXPECT_EQ(save.money() - UserStartingMoney, std::llround(Stake * end.getPoints(0)));
+    }
+}
+
+// A deal that is over, as the save holds it after its last event.
+State finishedDeal(PointMode mode) {
+    State state = engine::tarn::StateBuilder(mode).build();
+    while (!state.isOver())
+        state.playRandomMove();
+    return state;
+}
+
+GameData savedMatch(const State& state, const std::array<float, 4>& totals) {
+    GameData data;
+    data.setThirteenState(state);
+    data.setGameMode(state.getPointMode());
+    data.setTotalPoints(totals);
+    for (unsigned seat = 0; seat < 4; ++seat)
+        data.setPlayerProfile(seat, PlayerProfile::AllProfiles[seat]);
+    return data;
+}
+
+TEST_F(TableGameTest, RunningOutOfChipsOffersOnlyTheWayHome) {
+    struct Case {
+        long long money;
+        bool gameOver;
+        long long stored;
+    };
+    const Case cases[] = {
+        {500, true, 500},
+        {Stake, false, Stake},  // exactly the stake still plays on
+        {-300, true, 0},        // a debt reads as no chips at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        GameProcess fresh;
+        std::swap(game_, fresh);
+        const State state = finishedDeal(PointMode::Casino);
+        prepare([&](Save& save) {
+            save.store().saveGame(PointMode::Casino, savedMatch(state, {}));
+            gx::set<Data<DataKey::Money>>(c.money, 0u);
+        });
+        const std::string dump = game_.file("end.json");
+        // The buttons come 1.5 and 2 seconds after the end.
+        const GameRun run =
+            play({"--open", "table-casino", "--frames", "200", "--dump-nodes", dump});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto nodes = readDump(dump);
+        EXPECT_EQ(isShown(nodes, "gameOverButton"), c.gameOver);
+        EXPECT_EQ(isShown(nodes, "gameOverSprite"), c.gameOver);
+        EXPECT_EQ(isShown(nodes, "continueButton"), !c.gameOver);
+        EXPECT_EQ(isShown(nodes, "luckyStarButton"), !c.gameOver);
+        EXPECT_EQ(Save(game_).money(), c.stored);
+    }
+}
+
+TEST_F(TableGameTest, ReachingTheGoalOpensTheFinalScore) {
+    const State state = finishedDeal(PointMode::Score);
+    std::array<float, 4> totals{};
+    for (unsigned seat = 0; seat < 4; ++seat)
+        totals[seat] = state.getPoints(seat);
+    totals[2] += 21;  // seat 2 reached the goal of 21 with this deal
+    prepare([&](Save& save) {
+        save.store().saveGame(PointMode::Score, savedMatch(state, totals));
+        gx::set<Data<DataKey::ScoreGoalIndex>>(0);
+    });
+    const std::string early = game_.file("early.json");
+    const std::string later = game_.file("later.json");
+    const std::string script = game_.file("final.script");
+    std::ofstream(script) << "wait 60\ndump " << early << "\nwait 60\ndump " << later << "\n";
+    const GameRun run = play({"--open", "table-score", "--script", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto before = readDump(early);
+    const auto after = readDump(later);
+    EXPECT_EQ(before["dialogs"], nlohmann::json::array()) << "1.5 seconds after the end";
+    ASSERT_EQ(after["dialogs"], nlohmann::json::array({"EndingScoreLayer"}));
+    EXPECT_TRUE(isShown(after, "continueButton"));
+    // The user's place on the board: seats with more points, and equal
+    // points at a lower seat, come first.
+    int place = 0;
+    for (unsigned seat = 1; seat < 4; ++seat)
+        place += totals[seat] > totals[0] ? 1 : 0;
+    const nlohmann::json* rank = findNode(after, "rank");
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->value("text", ""), std::to_string(place + 1));
+    Save save(game_);
+    EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), std::max(0, 2 - place)) << "stars for the place";
+}
+
+// The user holds a twelve-card straight in spades and the two of hearts:
+// the straight cannot be beaten, the two ends the deal and freezes everyone.
+TEST_F(TableGameTest, AScriptedDealFromTheDealToTheEnd) {
+    const std::array<CardCollection, 4> hands = {
+        engine::tarn::parseCards("3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2h").cards,
+        engine::tarn::parseCards("3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2c").cards,
+        engine::tarn::parseCards("3d 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2d").cards,
+        engine::tarn::parseCards("3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2s").cards,
+    };
+    const State state =
+        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    ASSERT_EQ(state.getNextPlayerIndex(), 0u);
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+
+    const std::string refused = game_.file("refused.json");
+    const std::string chosen = game_.file("chosen.json");
+    const std::string end = game_.file("end.json");
+    std::ofstream script(game_.file("deal.script"));
+    script << "wait 60\nwait-for playButton 600\n"
+              "tap-card 2h\n"  // leads without the three of spades
+              "wait 2\ndump "
+           << refused
+           << "\n"
+              "tap-card 2h\n";
+    for (const char* card :
+         {"3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "Js", "Qs", "Ks", "As"})
+        script << "tap-card " << card << "\n";
+    script << "wait 2\ndump " << chosen
+           << "\n"
+              "tap-node playButton\n"
+              "wait-for playButton 1200\n"
+              "tap-card 2h\n"
+              "tap-node playButton\n"
+              "wait 200\ndump "
+           << end << "\n";
+    script.close();
+    const GameRun run = play({"--open", "table-casino", "--script", game_.file("deal.script")});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const nlohmann::json refusedDump = readDump(refused);
+    const nlohmann::json* play = findNode(refusedDump, "playButton");
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->value("enabled", true)) << "the first play must hold 3♠";
+    const nlohmann::json chosenDump = readDump(chosen);
+    play = findNode(chosenDump, "playButton");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->value("enabled", false));
+
+    Save save(game_);
+    const State& over = *save.game(PointMode::Casino)->getThirteenState();
+    EXPECT_TRUE(over.isOver());
+    EXPECT_EQ(over.getRanking(0), engine::tarn::PlayerRanking::FirstFreezing);
+    EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 1u);
+    EXPECT_EQ(save.money() - UserStartingMoney, std::llround(Stake * over.getPoints(0)));
+    EXPECT_GT(save.money(), UserStartingMoney);
+    EXPECT_TRUE(isShown(readDump(end), "continueButton"));
+}
+
+}  // namespace
+}  // namespace lanterra

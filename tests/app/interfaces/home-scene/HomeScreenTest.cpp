@@ -1,0 +1,112 @@
+// The home screen and the daily reward in the real game.
+#include "tests/app/interfaces/home-scene/HomeGameFixture.h"
+
+namespace lanterra {
+namespace {
+
+constexpr long long Day = 86400;
+constexpr long long Start = 1'900'000'000;
+
+class HomeScreenTest : public testing::HomeGameFixture {};
+
+TEST_F(HomeScreenTest, StartUpReachesTheHomeScreenWithTheDailyReward) {
+    setClock(Start);
+    const auto shown = play(testing::ReachHome);
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.scene(), "HomeScene");
+    EXPECT_EQ(shown.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));
+    EXPECT_EQ(shown.node("chipsLabel").text, "20K");
+    EXPECT_EQ(shown.node("rewardAmount").text, "50.000");
+    EXPECT_TRUE(shown.node("rewardClaimButton").enabled);
+    EXPECT_FALSE(shown.node("rewardCloseButton").visible);
+    EXPECT_TRUE(shown.node("playScoreButton").visible);
+    EXPECT_TRUE(shown.node("playCasinoButton").visible);
+    // Links are empty in this build: their buttons are hidden.
+    EXPECT_FALSE(shown.node("socialButton").visible);
+    EXPECT_FALSE(shown.node("ratingRow").visible);
+    EXPECT_FALSE(shown.node("moreGamesRow").visible);
+    // No configuration answer: no promotion.
+    EXPECT_FALSE(shown.node("promotionButton").visible);
+}
+
+TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
+    struct Row {
+        const char* what;
+        long long now;
+        const char* shownAmount;  // empty: the countdown is shown instead
+        const char* countdown;
+        const char* moneyAfter;  // after claiming (or closing)
+    };
+    const Row rows[] = {
+        {"day 1", Start, "50.000", "", "70K"},
+        {"an hour later: the countdown", Start + 3600, "", "23:00:00", "70K"},
+        {"day 2", Start + Day, "55.000", "", "125K"},
+        {"day 3, an hour late", Start + 2 * Day + 3600, "60.000", "", "185K"},
+        {"clock set back a day", Start + Day + 3600, "", "48:00:00", "185K"},
+        {"a missed day: a new streak", Start + 5 * Day, "50.000", "", "235K"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        setClock(row.now);
+        const auto before = play(testing::ReachHome);
+        ASSERT_EQ(before.status, 0) << before.err;
+        ASSERT_FALSE(before.dialogs().empty());
+        EXPECT_EQ(before.dialogs()[0], "DailyRewardDialog");
+        // From the third start on, a day later, the rating prompt comes over
+        // the reward (once declined, never again).
+        const std::string answerRating =
+            before.dialogs().size() > 1 ? "tap-node declineButton\nwait 30\n" : "";
+        const bool due = *row.shownAmount != '\0';
+        EXPECT_EQ(before.node("rewardAmount").visible, due);
+        EXPECT_EQ(before.node("rewardClaimButton").enabled, due);
+        EXPECT_EQ(before.node("rewardCloseButton").visible, !due);
+        if (due) {
+            EXPECT_EQ(before.node("rewardAmount").text, row.shownAmount);
+        } else {
+            EXPECT_TRUE(before.node("timeLeft").visible);
+            EXPECT_EQ(before.node("timeLeft").text, row.countdown);
+        }
+        const auto after =
+            play(std::string(testing::ReachHome) + (due ? "tap-node rewardClaimButton\nwait 70\n"
+                                                        : "tap-node rewardCloseButton\nwait 40\n"));
+        ASSERT_EQ(after.status, 0) << after.err;
+        EXPECT_EQ(after.node("chipsLabel").text, row.moneyAfter);
+        if (due) {
+            EXPECT_EQ(after.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));
+            EXPECT_EQ(after.node("timeLeft").text, "24:00:00");
+            EXPECT_FALSE(after.node("rewardClaimButton").enabled);
+        } else {
+            EXPECT_TRUE(after.dialogs().empty());
+        }
+    }
+}
+
+TEST_F(HomeScreenTest, FreeChipsForAWatchedVideoOnly) {
+    setClock(Start);
+    // Claim the day's reward first: 70K.
+    ASSERT_EQ(
+        play(std::string(testing::ReachHome) + "tap-node rewardClaimButton\nwait 20\n").status, 0);
+    struct Row {
+        const char* what;
+        const char* steps;
+        const char* money;
+    };
+    const Row rows[] = {
+        {"closed early",
+         "tap-node freeChipButton\nwait-for adCloseButton 120\nwait 60\n"
+         "tap-node adCloseButton\nwait 90\n",
+         "70K"},
+        {"watched to the end", "tap-node freeChipButton\nwait-for adVideoCard 120\nwait 480\n",
+         "80K"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto shown = play(std::string(testing::ReachHome) +
+                                "tap-node rewardCloseButton\nwait 30\n" + row.steps);
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        EXPECT_EQ(shown.node("chipsLabel").text, row.money);
+    }
+}
+
+}  // namespace
+}  // namespace lanterra

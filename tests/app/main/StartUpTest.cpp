@@ -1,0 +1,201 @@
+// The real game started as a player starts it, in a data folder of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "GameProcess.h"
+#include "app/main/AppDelegate.h"
+#include "app/main/ResourcePackages.h"
+#include "app/services/AudioInterface.h"
+#include "app/services/ServiceLocator.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/scene/Director.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+using thirteen::testing::GameProcess;
+using thirteen::testing::GameRun;
+namespace fs = std::filesystem;
+
+nlohmann::json readDump(const std::string& path) {
+    return nlohmann::json::parse(GameProcess::readFile(path), nullptr, false);
+}
+
+// The lines of the game's own messages (the log has lines of its own).
+std::vector<std::string> gameLines(const std::string& err) {
+    std::vector<std::string> found;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("thirteen: ", 0) == 0) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+TEST(StartUpTest, TheLaunchSceneShowsTheLogoOnTheFelt) {
+    GameProcess game;
+    const std::string dump = game.file("dump.json");
+    const GameRun run = game.run({"--fixed-step", "--frames", "20", "--dump-nodes", dump});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto nodes = readDump(dump);
+    ASSERT_TRUE(nodes.is_object());
+    EXPECT_EQ(nodes["scene"], "LaunchScene");
+    EXPECT_TRUE(nodes["dialogs"].empty());
+    EXPECT_GE(nodes["nodes"].size(), 2u);
+}
+
+TEST(StartUpTest, TheLaunchSceneHandsOverToTheHomeScreenAfterTwoSeconds) {
+    GameProcess game;
+    const std::string dump = game.file("dump.json");
+    const GameRun run = game.run({"--fixed-step", "--frames", "180", "--dump-nodes", dump});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readDump(dump)["scene"], "HomeScene");
+}
+
+TEST(StartUpTest, BadCommandLinesAreUsageErrors) {
+    GameProcess game;
+    const GameRun unknown = game.run({"--open", "shop"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("--open knows"), std::string::npos) << unknown.err;
+    EXPECT_EQ(game.run({"--frames", "1", "--frames", "2"}).status, 2);
+}
+
+TEST(StartUpTest, AScriptStepThatFindsNothingFailsNamingItsLine) {
+    struct Case {
+        const char* script;
+        const char* reason;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 2\ntap-node noSuchButton\n", "no such node",
+         "line 2: no visible node \"noSuchButton\""},
+        {"wait-for noSuchDialog 5\n", "never visible",
+         "line 1: node \"noSuchDialog\" never became visible in 5 frames"},
+        {"tap-card 3s\n", "no hand on screen", "line 1: the user holds no 3♠"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        GameProcess game;
+        const std::string script = game.file("steps.txt");
+        std::ofstream(script) << c.script;
+        const GameRun run = game.run({"--fixed-step", "--script", script});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+// Each case copies both resource roots and damages one file.
+TEST(StartUpTest, AMissingOrDamagedResourceEndsTheStartUpWithOneLineNamingIt) {
+    struct Case {
+        const char* root;  // "source" or "generated"
+        const char* file;
+        const char* content;  // null: the file is removed
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"source", "configs/vi.lproj/strings.plist", nullptr, "a missing string table"},
+        {"source", "configs/en.lproj/strings.plist", "<plist><dict><key>",
+         "a damaged string table"},
+        {"source", "scenes/demo.json", "{\"root\": [", "a damaged scene file"},
+        {"generated", "Resources-main/iphonehd/pack-0.plist", "not a property list",
+         "a damaged sprite sheet"},
+        {"generated", "Resources-main/iphonehd/pack-0.png", nullptr, "a sheet without its picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        GameProcess game;
+        const std::string source = game.file("source");
+        const std::string generated = game.file("generated");
+        fs::copy(lanterra::ResourcePackages::sourceRoot(), source, fs::copy_options::recursive);
+        fs::copy(lanterra::ResourcePackages::generatedRoot(), generated,
+                 fs::copy_options::recursive);
+        const std::string damaged =
+            (std::string(c.root) == "source" ? source : generated) + "/" + c.file;
+        if (c.content == nullptr) {
+            fs::remove(damaged);
+        } else {
+            std::ofstream(damaged, std::ios::trunc) << c.content;
+        }
+        game.setEnvironment("THIRTEEN_SOURCE_RESOURCES", source);
+        game.setEnvironment("THIRTEEN_RESOURCES", generated);
+        const GameRun run = game.run({"--fixed-step", "--frames", "5"});
+        EXPECT_EQ(run.status, 1);
+        const auto said = gameLines(run.err);
+        ASSERT_EQ(said.size(), 1u) << run.err;
+        EXPECT_NE(said[0].find(fs::path(c.file).filename().string()), std::string::npos) << said[0];
+    }
+}
+
+// Counts what the application asks of the sound while it leaves and returns.
+class CountingAudio : public lanterra::AudioInterface {
+public:
+    CountingAudio(int& pauses, int& resumes) : pauses_(pauses), resumes_(resumes) {}
+    bool isSoundEffectEnabled() const override { return true; }
+    void setSoundEffectEnabled(bool) override {}
+    void playSoundEffect(lanterra::SoundEffect) override {}
+    void playRandomSoundEffectInList(const std::vector<lanterra::SoundEffect>&) override {}
+    void stopAllSoundEffects() override {}
+    bool isBackgroundMusicEnabled() const override { return true; }
+    void setBackgroundMusicEnabled(bool) override {}
+    void playBackgroundMusic(lanterra::BackgroundMusic) override {}
+    void stopBackgroundMusic() override {}
+    void pauseBackgroundMusic() override {}
+    void resumeBackgroundMusic() override {}
+    void pause() override { ++pauses_; }
+    void resume() override { ++resumes_; }
+    void preloadSoundEffect(const std::string&) override {}
+    void preloadBackgroundMusic(const std::string&) override {}
+
+private:
+    int& pauses_;
+    int& resumes_;
+};
+
+TEST(AppDelegateTest, AWindowOutOfSightStopsTheFramesAndPausesTheSound) {
+    int pauses = 0, resumes = 0;
+    lanterra::ServiceLocator::registerAudio(std::make_unique<CountingAudio>(pauses, resumes));
+    auto& director = stage::Director::getInstance();
+    auto* events = director.getEventDispatcher();
+    {
+        lanterra::AppDelegate app;
+        // Shown at creation: a window that was never hidden changes nothing.
+        events->dispatchCustomEvent(stage::Window::EventWillEnterForeground);
+        EXPECT_EQ(resumes, 0);
+        events->dispatchCustomEvent(stage::Window::EventDidEnterBackground);
+        events->dispatchCustomEvent(
+            stage::Window::EventDidEnterBackground);  // minimised, then hidden
+        EXPECT_FALSE(director.isAnimating());
+        EXPECT_EQ(pauses, 1);
+        events->dispatchCustomEvent(stage::Window::EventWillEnterForeground);
+        EXPECT_TRUE(director.isAnimating());
+        EXPECT_EQ(resumes, 1);
+    }
+    lanterra::ServiceLocator::deregisterAudio();
+}
+
+TEST(ResourcePackagesTest, ThePackageFollowsTheSettingOrTheFrame) {
+    struct Case {
+        int setting;
+        stage::Size frame;
+        int package;
+    };
+    const Case cases[] = {
+        {1, {4096, 4096}, 0}, {2, {100, 100}, 1},   {3, {960, 640}, 2},
+        {0, {1024, 768}, 1},  {0, {2048, 1536}, 2}, {0, {400, 300}, 0},
+        {0, {480, 320}, 1},   {0, {1439, 960}, 1},  {0, {1440, 960}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.setting << " " << c.frame.width << "x" << c.frame.height);
+        EXPECT_EQ(lanterra::ResourcePackages::choose(c.setting, c.frame), c.package);
+    }
+    EXPECT_FLOAT_EQ(lanterra::ResourcePackages::get(1).contentScale, 2.0f);
+    EXPECT_STREQ(lanterra::ResourcePackages::get(1).searchPath, "Resources-main/iphonehd");
+}
+
+}  // namespace
