@@ -8,9 +8,9 @@
 #include "app/main/InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<lanterra::viewer::ScriptStep> steps;
+    std::vector<lanterra::ScriptStep> steps;
     std::string error;
-    const bool parsed = lanterra::viewer::InputScript::parse(
+    const bool parsed = lanterra::InputScript::parse(
         std::string(reinterpret_cast<const char*>(data), size), steps, error);
     if (!parsed && error.rfind("line ", 0) != 0)
         std::abort();
