@@ -15,7 +15,7 @@ long long generateInitialMoney(long long stake);
 // At most four significant digits, cut (not rounded) after three decimals,
 // with K, M, B, T, Q for each factor of 1000 and Qi past that; "±0" for zero
 // with a sign.
-std::string formatMoney(long long value, bool showSign);
+std::string formatMoney(long long value, bool showSign = false);
 
 std::string formatThousandMoney(long long value);
 

@@ -179,6 +179,9 @@ void DialogTree::pushDialogImmediately(Dialog* dialog) {
     dialog->setDialogLevel(level_);
     stack_.emplace_back(dialog);
     below->addChild(container, Dialog::ContainerLocalZOrder);
+    // A container covers the window: over another dialog it keeps to the
+    // window's corner, not to the dialog it is added to.
+    container->setPosition(below->convertToNodeSpace({0, 0}));
     auto* sequence = transitionSequence(dialog, dialog->getShowingTransitions(), [this, dialog] {
         dialog->onDialogDidShow();
         unlock(dialog);

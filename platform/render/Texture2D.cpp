@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/base/RefPtr.h"
 #include "platform/core/scene/Director.h"
 #include "platform/render/GL.h"
 #include "platform/render/Image.h"
@@ -52,6 +53,9 @@ Texture2D* Texture2D::createEmpty(int width, int height) {
 }
 
 void Texture2D::updatePixels(int x, int y, int width, int height, const std::uint8_t* rgba) {
+    if (pixels_.empty() && !restorePixels()) {
+        return;
+    }
     if (!owned_ || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > width_ ||
         y + height > height_) {
         return;
@@ -97,7 +101,7 @@ unsigned Texture2D::getName() {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         dirty_.clear();
     }
-    if (name_ != 0 || !owned_ || pixels_.empty()) {
+    if (name_ != 0 || !owned_ || (pixels_.empty() && !restorePixels())) {
         return name_;
     }
     dirty_.clear();
@@ -110,7 +114,24 @@ unsigned Texture2D::getName() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!sourceFile_.empty()) {
+        std::vector<std::uint8_t>().swap(pixels_);
+    }
     return name_;
+}
+
+bool Texture2D::restorePixels() {
+    if (sourceFile_.empty()) {
+        return false;
+    }
+    RefPtr<Image> image = Image::create();
+    if (!image->initWithImageFile(sourceFile_) || image->getWidth() != width_ ||
+        image->getHeight() != height_) {
+        return false;
+    }
+    RefPtr<Texture2D> fresh = createWithImage(image.get());
+    pixels_ = std::move(fresh->pixels_);
+    return true;
 }
 
 }  // namespace stage

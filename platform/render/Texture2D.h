@@ -4,6 +4,7 @@
 // restored after a lost context by uploading again. A texture can also wrap
 // a render target's GL texture, which it does not own.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/base/Rect.h"
@@ -26,6 +27,9 @@ public:
     Size getContentSize() const;
     // The GL texture, uploading it first when needed.
     unsigned getName();
+    // The pixels can be read again from this picture file: the memory copy
+    // is dropped once the GPU holds them, and read back when needed.
+    void setSourceFile(const std::string& path) { sourceFile_ = path; }
     void invalidate();
     // Replaces a rectangle (premultiplied RGBA rows, top down); the GPU copy
     // follows at the next use.
@@ -35,11 +39,14 @@ public:
     // drawn by the GPU, so such a texture may change at any time.
     unsigned getVersion() const { return version_; }
     bool isOwned() const { return owned_; }
+    // Empty for a picture file's texture while the GPU holds its pixels.
     const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
     ~Texture2D() override;
 
 private:
     Texture2D() = default;
+    // Reads a file texture's pixels again; false when the file is gone.
+    bool restorePixels();
 
     std::vector<std::uint8_t> pixels_;
     int width_ = 0;
@@ -47,6 +54,7 @@ private:
     unsigned name_ = 0;
     bool owned_ = true;
     unsigned version_ = 0;
+    std::string sourceFile_;
     struct Dirty {
         int x, y, width, height;
     };

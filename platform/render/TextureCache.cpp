@@ -25,7 +25,11 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         Log::printf(LogLevel::Warning, "stage", "%s is not a picture", path.c_str());
         return nullptr;
     }
-    return addImage(image.get(), path);
+    Texture2D* texture = addImage(image.get(), path);
+    if (texture != nullptr) {
+        texture->setSourceFile(path);
+    }
+    return texture;
 }
 
 Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {

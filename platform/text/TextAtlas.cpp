@@ -35,7 +35,7 @@ TextAtlas::Region TextAtlas::place(int width, int height) {
     for (Shelf& shelf : shelves_) {
         if (shelf.height >= height && shelf.height <= height + height / 3 + 2 &&
             shelf.used + width <= Side) {
-            Region r{shelf.used, shelf.y, width, shelf.height};
+            Region r{shelf.used, shelf.y, width, shelf.height, width, shelf.height};
             shelf.used += width;
             return r;
         }
@@ -45,7 +45,7 @@ TextAtlas::Region TextAtlas::place(int width, int height) {
     }
     shelves_.push_back({nextShelfY_, height, width});
     nextShelfY_ += height;
-    return {0, shelves_.back().y, width, height};
+    return {0, shelves_.back().y, width, height, width, height};
 }
 
 TextAtlas::Region TextAtlas::allocate(int width, int height, const std::uint8_t* rgba) {
@@ -56,20 +56,24 @@ TextAtlas::Region TextAtlas::allocate(int width, int height, const std::uint8_t*
     if (!r.valid()) {
         return {};
     }
+    // A reused or taller cell is larger than the text: the text keeps its own size.
+    r.width = width + 2;
+    r.height = height + 2;
     // Clear the whole cell (an earlier text may have been bigger), then copy.
-    std::vector<std::uint8_t> cell(static_cast<std::size_t>(r.width) * r.height * 4, 0);
+    std::vector<std::uint8_t> cell(static_cast<std::size_t>(r.cellWidth) * r.cellHeight * 4, 0);
     for (int row = 0; row < height; ++row) {
         std::copy_n(rgba + static_cast<std::size_t>(row) * width * 4,
                     static_cast<std::size_t>(width) * 4,
-                    cell.begin() + (static_cast<std::ptrdiff_t>(row + 1) * r.width + 1) * 4);
+                    cell.begin() + (static_cast<std::ptrdiff_t>(row + 1) * r.cellWidth + 1) * 4);
     }
-    getTexture()->updatePixels(r.x, r.y, r.width, r.height, cell.data());
+    getTexture()->updatePixels(r.x, r.y, r.cellWidth, r.cellHeight, cell.data());
     return r;
 }
 
 void TextAtlas::release(const Region& region) {
     if (region.valid()) {
-        free_.push_back(region);
+        free_.push_back({region.x, region.y, region.cellWidth, region.cellHeight, region.cellWidth,
+                         region.cellHeight});
     }
 }
 

@@ -18,7 +18,9 @@ public:
     static constexpr int Side = 1024;
 
     struct Region {
-        int x = 0, y = 0, width = 0, height = 0;  // the allocated cell, padding included
+        int x = 0, y = 0;
+        int width = 0, height = 0;          // what the text uses, padding included
+        int cellWidth = 0, cellHeight = 0;  // the cell it was given, which may be larger
         bool valid() const { return width > 0; }
     };
 
@@ -28,7 +30,7 @@ public:
     // Copies premultiplied pixels in; an invalid region when they do not fit.
     Region allocate(int width, int height, const std::uint8_t* rgba);
     void release(const Region& region);
-    // Where the pixels of a region are (inside its padding).
+    // Where the text's pixels are (inside its padding), whatever the cell's size.
     static Rect contentRect(const Region& region);
     std::size_t getFreeRegionCount() const { return free_.size(); }
 

@@ -51,13 +51,15 @@ void Autoplayer::update(float) {
         user->onKhongButtonPressed();
         return;
     }
-    if (!user->isOnTurn()) {
+    const State* state = getCurrentTarnState();
+    if (!user->isOnTurn() || state == nullptr) {
         actedThisTurn_ = false;
         tapped_.reset();
         return;
     }
-    if (actedThisTurn_)
+    if (actedThisTurn_ && describeTurn(*state) == actedOn_)
         return;
+    actedThisTurn_ = false;
     if (tapped_) {
         pressButton(user);
         return;
@@ -109,10 +111,19 @@ void Autoplayer::tapCards(UserPlayer* user, const Action& action) {
     tapped_ = action;
 }
 
+std::uint64_t Autoplayer::describeTurn(const State& state) {
+    std::uint64_t cards = 0;
+    for (unsigned seat = 0; seat < kPlayerCount; ++seat)
+        cards = cards * 16 + state.getCollection(seat).size();
+    return cards ^ (state.getWinningCollection().mask << 8) ^ state.getNextPlayerIndex();
+}
+
 void Autoplayer::pressButton(UserPlayer* user) {
     const Action action = *tapped_;
     tapped_.reset();
     actedThisTurn_ = true;
+    if (const State* state = getCurrentTarnState())
+        actedOn_ = describeTurn(*state);
     if (action.isPass()) {
         user->onPassButtonPressed();
         return;

@@ -4,6 +4,7 @@
 // taps the chosen cards and then presses play or pass; it declines the
 // offer to take the lead and presses the continue button after a deal. So
 // a whole match can run unattended, for tests, benchmarks and watching.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -32,12 +33,16 @@ private:
     // move it takes (a pass when nothing else is allowed).
     engine::tarn::Action chooseAllowed(UserPlayer* user,
                                        const engine::tarn::Action& searched) const;
+    static std::uint64_t describeTurn(const engine::tarn::State& state);
 
     GameScene* scene_ = nullptr;
     int level_ = 1;
     std::unique_ptr<engine::core::GenericAi<engine::tarn::State>> search_;
     std::optional<engine::tarn::Action> tapped_;
     bool actedThisTurn_ = false;
+    // What the table looked like when the user last acted: a turn that
+    // comes straight back (everyone passed) is a new turn all the same.
+    std::uint64_t actedOn_ = 0;
 };
 
 }  // namespace lanterra

@@ -399,7 +399,7 @@ void ControlPanel::checkCuopCai() {
     const unsigned leader = state->getNextPlayerIndex();
     unsigned found = kNoPlayer;
     CardCollection sequence;
-    for (unsigned step = 1; step <= kPlayerCount && found == kNoPlayer; ++step) {
+    for (unsigned step = 0; step < kPlayerCount && found == kNoPlayer; ++step) {
         const unsigned seat = (leader + step) % kPlayerCount;
         Generator(state->getCollection(seat))
             .findDoubleSequences(
@@ -413,12 +413,11 @@ void ControlPanel::checkCuopCai() {
     }
     if (found == kNoPlayer || found == leader) {
         controller()->resume();
-    } else if (found != 0) {
-        cuopCai(found, sequence);
-    } else if (userSeat_ != nullptr) {
+    } else if (found == 0 && userSeat_ != nullptr && userSeat_->isRegistered()) {
+        // The user answers through the seat's two buttons.
         userSeat_->showUICuopCai();
     } else {
-        controller()->resume();
+        cuopCai(found, sequence);
     }
 }
 

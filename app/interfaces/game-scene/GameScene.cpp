@@ -7,16 +7,17 @@
 #include "app/components/Money.h"
 #include "app/interfaces/game-scene/Autoplayer.h"
 #include "app/interfaces/game-scene/ControlPanel.h"
-#include "app/interfaces/game-scene/PendingScreens.h"
 #include "app/interfaces/game-scene/RankingBoard.h"
 #include "app/interfaces/game-scene/RankingRow.h"
 #include "app/interfaces/game-scene/TableConstants.h"
 #include "app/interfaces/game-scene/TableController.h"
+#include "app/interfaces/game-scene/TableNavigation.h"
 #include "app/interfaces/game-scene/dialogs/EndingScoreLayer.h"
 #include "app/interfaces/game-scene/nodes/AiPlayer.h"
 #include "app/interfaces/game-scene/nodes/SeatLoaders.h"
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
 #include "app/interfaces/game-scene/table/PlayCardContainer.h"
+#include "app/interfaces/home-scene/ExpandedMenu.h"
 #include "app/services/AdsInterface.h"
 #include "app/services/AnalyticsInterface.h"
 #include "app/services/AudioInterface.h"
@@ -30,6 +31,7 @@
 #include "gx/action/Spawn.h"
 #include "gx/data/Data.h"
 #include "gx/dialog/BackButtonComponent.h"
+#include "gx/dialog/Dialog.h"
 #include "gx/loader/NodeV3Loader.h"
 #include "gx/loader/UiWidgetLoader.h"
 #include "platform/core/actions/FadeIn.h"
@@ -69,6 +71,17 @@ constexpr const char* DoubleSequenceFrame = "Badoithong.png";
 constexpr float SpecialRise = 10.0f;
 // Seats sit above the table and below the table's buttons.
 constexpr int SeatZOrder = 1;
+// The table's file is laid out for this width; wider windows keep its
+// right-hand buttons at the right edge and its middle in the middle.
+constexpr float DesignWidth = 480.0f;
+const char* const RightEdgeNodes[] = {"settingButton", "menuButton", "fastPlayButton",
+                                      "sortButton"};
+const char* const MiddleNodes[] = {"background",      "logo",           "deck",
+                                   "specialPlace",    "gameOverSprite", "continueButton",
+                                   "luckyStarButton", "gameOverButton"};
+// Where the drop-down menu hangs from, in shares of the scene.
+constexpr float MenuX = 0.99f;
+constexpr float MenuY = 0.86f;
 
 void playClick() {
     ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
@@ -195,9 +208,22 @@ void GameScene::createSeats() {
         parent->addChild(userController_, SeatZOrder);
 }
 
+void GameScene::fitToWidth(float width) {
+    const float extra = width - DesignWidth;
+    auto shift = [this](const char* name, float dx) {
+        if (stage::Node* node = getChildByName(name))
+            node->setPositionX(node->getPositionX() + dx);
+    };
+    for (const char* name : RightEdgeNodes)
+        shift(name, extra);
+    for (const char* name : MiddleNodes)
+        shift(name, extra / 2);
+}
+
 void GameScene::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
     const stage::Size size = stage::Director::getInstance().getWinSize();
     setContentSize(size);
+    fitToWidth(size.width);
     if (availableSpace_ != nullptr)
         availableSpace_->setContentSize(size);
     createSeats();
@@ -219,6 +245,13 @@ void GameScene::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
           static_cast<stage::Node*>(continueButton_), static_cast<stage::Node*>(gameOverButton_),
           static_cast<stage::Node*>(sortButton_), static_cast<stage::Node*>(userController_)})
         setShown(node, false);
+    expandedMenu_ = ExpandedMenu::createNode();
+    if (expandedMenu_) {
+        expandedMenu_->setShowAdsWhenClosed(false);
+        expandedMenu_->setAnchorPoint({1.0f, 1.0f});
+        expandedMenu_->setPositionNormalized({MenuX, MenuY});
+        addChild(expandedMenu_.get(), gx::dialog::Dialog::ContainerLocalZOrder);
+    }
     if (pointMode_ == PointMode::Score)
         setShown(logoGame_, false);
     if (RunSettings::getInstance().getAutoplayLevel() > 0) {
@@ -305,7 +338,7 @@ int GameScene::getGoalScore(int goalIndex) {
 
 void GameScene::onBackButtonPressed() {
     playClick();
-    pending::openHomeScene();
+    navigation::openHomeScene();
 }
 
 void GameScene::onChangeButtonPressed() {
@@ -314,7 +347,7 @@ void GameScene::onChangeButtonPressed() {
 
 void GameScene::onSettingButtonPressed() {
     playClick();
-    pending::openSettingsDialog();
+    navigation::openSettingsDialog();
 }
 
 void GameScene::onFastPlayButtonPressed() {
@@ -326,10 +359,10 @@ void GameScene::onFastPlayButtonPressed() {
 
 void GameScene::onLuckyStarButtonPressed() {
     playClick();
-    pending::askYesNo("lucky_star_hint", [this] {
+    navigation::askYesNo("lucky_star_hint", [this] {
         auto* ads = ServiceLocator::getAds();
         if (!ads->hasRewardedVideo()) {
-            pending::showNotice("info_dialog_no_ads");
+            navigation::showNotice("info_dialog_no_ads");
             return;
         }
         ads->showRewardedVideo([this](bool rewarded) { onLuckyStarVideoEnded(rewarded); });
@@ -340,9 +373,9 @@ void GameScene::onLuckyStarVideoEnded(bool rewarded) {
     if (rewarded) {
         setShown(luckyStarButton_, false);
         gx::set<Data<DataKey::LuckyStar>>(true);
-        pending::showNotice("lucky_star_success");
+        navigation::showNotice("lucky_star_success");
     } else {
-        pending::showNotice("info_dialog_ads_cancelled");
+        navigation::showNotice("info_dialog_ads_cancelled");
     }
     if (userController_ != nullptr)
         userController_->updateLuckyStar(rewarded);
@@ -358,17 +391,17 @@ void GameScene::onContinueButtonPressed() {
 
 void GameScene::onBettingButtonPressed() {
     playClick();
-    pending::openBettingDialog();
+    navigation::openBettingDialog();
 }
 
 void GameScene::onGameOverButtonPressed() {
     playClick();
-    pending::openHomeScene();
+    navigation::openHomeScene();
 }
 
 void GameScene::onStatisticsButtonPressed() {
     playClick();
-    pending::openStatisticsDialog();
+    navigation::openStatisticsDialog();
 }
 
 void GameScene::onSortButtonPressed() {
@@ -379,6 +412,13 @@ void GameScene::onSortButtonPressed() {
 void GameScene::onButtonMenuPressed() {
     playClick();
     ServiceLocator::getAnalytics()->trackEvent("Home scene", "Menu button", "", -1);
+    if (!expandedMenu_)
+        return;
+    if (expandedMenu_->isShowed()) {
+        expandedMenu_->hideMenu();
+    } else {
+        expandedMenu_->showMenu();
+    }
 }
 
 // --- events ---
@@ -408,7 +448,7 @@ void GameScene::gameOver() {
     if (pointMode_ == PointMode::Casino && !hasChipsToPlay()) {
         setShown(gameOverSprite_.get(), true);
         showAfterDelay(gameOverButton_, table::GameOverButtonDelay);
-        pending::offerAppRating();
+        navigation::offerAppRating();
         return;
     }
     const auto totals = getMatchTotals();
@@ -423,7 +463,7 @@ void GameScene::gameOver() {
         if (goalReached)
             openFinalScore();
     }));
-    pending::offerAppRating();
+    navigation::offerAppRating();
 }
 
 bool GameScene::hasChipsToPlay() const {

@@ -27,6 +27,7 @@ namespace lanterra {
 
 class AiPlayer;
 class Autoplayer;
+class ExpandedMenu;
 class ControlPanel;
 class PlayCardContainer;
 class RankingBoard;
@@ -101,11 +102,13 @@ public:
     stage::Button* getFastPlayButton() const { return fastPlayButton_; }
     stage::Sprite* getSpecialSprite() const { return specialSprite_.get(); }
     stage::Sprite* getGameOverSprite() const { return gameOverSprite_.get(); }
+    ExpandedMenu* getExpandedMenu() const { return expandedMenu_.get(); }
 
 private:
     template <class Listener>
     void handleEvents();
     void createSeats();
+    void fitToWidth(float width);
     void showSpecialPlay(const engine::tarn::CardCollection& played);
     void fadeOutSpecialPlay();
     void showAfterDelay(stage::Node* node, float delay);
@@ -142,6 +145,7 @@ private:
     stage::RefPtr<stage::Sprite> gameOverSprite_;
     stage::RefPtr<stage::Sprite> specialSprite_;
     Autoplayer* autoplayer_ = nullptr;
+    stage::RefPtr<ExpandedMenu> expandedMenu_;
 };
 
 }  // namespace lanterra

@@ -4,6 +4,7 @@
 // anywhere else folds it up again (a tap during the folding is ignored).
 #include <string>
 
+#include "app/widgets/DumpDescribable.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/reader/ReaderCallbacks.h"
 #include "platform/ui/Layout.h"
@@ -17,7 +18,8 @@ namespace lanterra {
 
 class ExpandedMenu : public stage::Layout,
                      public stage::MemberVariableAssigner,
-                     public stage::SelectorResolver {
+                     public stage::SelectorResolver,
+                     public DumpDescribable {
 public:
     static constexpr const char* SceneFile = "common/ExpandedMenu.json";
     static constexpr float FoldSeconds = 0.1f;
@@ -40,6 +42,8 @@ public:
     void hideMenu();
     bool isShowed() const { return shown_; }
     void setShowAdsWhenClosed(bool show) { showAdsWhenClosed_ = show; }
+    // "shown": whether the menu is open.
+    void describeForDump(nlohmann::json& entry) const override { entry["shown"] = shown_; }
 
     void onButtonSettingsPressed();
     void onButtonRatingPressed();

@@ -197,14 +197,22 @@ void HomeScene::onEnter() {
 void HomeScene::onEnterTransitionDidFinish() {
     stage::Layout::onEnterTransitionDidFinish();
     ServiceLocator::getAds()->showBannerAd();
+    // The rating prompt waits for the daily reward to be dealt with, rather
+    // than stacking a second question on top of it.
     DailyRewardManager::getInstance().setDialogOpener([] {
-        if (auto* dialog = DailyRewardDialog::openNode())
+        if (auto* dialog = DailyRewardDialog::openNode()) {
+            dialog->addDialogDidHideCallback(
+                [](gx::dialog::Dialog*) { HomeNavigation::tryShowRatingPrompt(); }, 0);
             dialog->show(gx::dialog::Dialog::TopLevel);
+        }
     });
-    runAction(
-        gx::Sequence::create()->then([] { DailyRewardManager::getInstance().tryShow(); })->then([] {
+    runAction(gx::Sequence::create()->then([] {
+        auto& reward = DailyRewardManager::getInstance();
+        const bool rewardFirst = reward.canShow();
+        reward.tryShow();
+        if (!rewardFirst)
             HomeNavigation::tryShowRatingPrompt();
-        }));
+    }));
     for (stage::Button* button : {buttonPlayScore_, buttonPlayCasino_}) {
         if (button == nullptr)
             continue;
@@ -410,6 +418,11 @@ void HomeScene::prepareCrossPromotionButton() {
 
 std::optional<int> HomeScene::getShownPromotion() const {
     return shownPromotion_;
+}
+
+void HomeScene::describeForDump(nlohmann::json& entry) const {
+    if (shownPromotion_)
+        entry["promotion"] = *shownPromotion_;
 }
 
 void HomeScene::onPromotionButtonPressed() {

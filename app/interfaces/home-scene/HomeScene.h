@@ -12,6 +12,7 @@
 
 #include "app/common/Language.h"
 #include "app/interfaces/home-scene/CrossPromotionQueue.h"
+#include "app/widgets/DumpDescribable.h"
 #include "gx/data/DataHandler.h"
 #include "gx/node/NodeFunctions.h"
 #include "platform/core/base/RefPtr.h"
@@ -35,7 +36,8 @@ class ExpandedMenu;
 class HomeScene : public stage::Layout,
                   public stage::MemberVariableAssigner,
                   public stage::SelectorResolver,
-                  public stage::NodeLoaderListener {
+                  public stage::NodeLoaderListener,
+                  public DumpDescribable {
 public:
     static constexpr const char* SceneFile = "home-scene/HomeScene.json";
     static constexpr float FadeSeconds = 0.5f;
@@ -89,6 +91,8 @@ public:
     // The promotion the button shows now; none while it is hidden.
     std::optional<int> getShownPromotion() const;
     ExpandedMenu* getMenu() const { return menu_.get(); }
+    // "promotion": the id on the cross-promotion button (absent while hidden).
+    void describeForDump(nlohmann::json& entry) const override;
 
 private:
     void newScoreGame();

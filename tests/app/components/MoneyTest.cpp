@@ -38,6 +38,8 @@ TEST(MoneyTest, FormatMoneyShortForms) {
         SCOPED_TRACE(row.value);
         EXPECT_EQ(formatMoney(row.value, row.showSign), row.text);
     }
+    // Without the sign argument a gain has no plus.
+    EXPECT_EQ(formatMoney(70000), "70K");
 }
 
 TEST(MoneyTest, FormatThousandMoneyGroupsByThree) {

@@ -106,6 +106,9 @@ TEST_F(DialogTest, SecondDialogWaitsForTheFirstAndStacksOnIt) {
     EXPECT_TRUE(a->isPaused());
     step(3);
     EXPECT_TRUE(b->isActive());
+    // The upper dialog sits where it would over the bare scene.
+    EXPECT_EQ(b->convertToWorldSpace({0, 0}), a->convertToWorldSpace({0, 0}));
+    EXPECT_EQ(b->getContainer()->convertToWorldSpace({0, 0}), (Vec2{0, 0}));
 }
 
 TEST_F(DialogTest, HidingALowerDialogWaitsUntilTheUpperOneIsGone) {

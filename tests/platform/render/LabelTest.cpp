@@ -73,6 +73,34 @@ TEST_F(LabelTest, UnknownFontNamesFallBackToDejaVu) {
     EXPECT_GT(label->getContentSize().width, 50);
 }
 
+TEST_F(LabelTest, ATextInALargerCellKeepsItsOwnSize) {
+    auto& atlas = TextAtlas::getInstance();
+    const std::vector<std::uint8_t> pixels(64 * 64 * 4, 255);
+    const TextAtlas::Region big = atlas.allocate(40, 20, pixels.data());
+    ASSERT_TRUE(big.valid());
+    atlas.release(big);
+    struct Case {
+        int width, height;
+        const char* reason;
+    };
+    // The released cell, then a shelf taller than the text.
+    const Case cases[] = {{30, 15, "a reused cell"}, {37, 17, "a taller shelf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const TextAtlas::Region r = atlas.allocate(c.width, c.height, pixels.data());
+        ASSERT_TRUE(r.valid());
+        EXPECT_EQ(TextAtlas::contentRect(r).size, (Size{float(c.width), float(c.height)}));
+        EXPECT_GE(r.cellWidth, r.width);
+        EXPECT_GE(r.cellHeight, r.height);
+        atlas.release(r);
+    }
+    // The whole cell comes back: the first text fits it again.
+    const TextAtlas::Region again = atlas.allocate(40, 20, pixels.data());
+    EXPECT_EQ(again.x, big.x);
+    EXPECT_EQ(again.y, big.y);
+    atlas.release(again);
+}
+
 TEST_F(LabelTest, LabelsShareOneAtlasAndGiveTheirCellsBack) {
     RefPtr<Label> a = Label::createWithTTF("one", "", 14);
     RefPtr<Label> b = Label::createWithTTF("two", "", 14);

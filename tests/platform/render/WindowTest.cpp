@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <functional>
 
 #include "RenderFixture.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -93,6 +95,28 @@ TEST_F(WindowTest, HalfTransparentLayerBlendsPremultiplied) {
     RefPtr<Image> image = frame();
     const std::uint32_t p = image->getPixel(10, 10);
     EXPECT_NEAR(static_cast<int>(p >> 24), 127, 2);
+}
+
+TEST_F(WindowTest, APictureFilesPixelsLeaveMemoryOnceUploadedAndComeBackWhenNeeded) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "thirteen-texture-source.png").string();
+    ASSERT_TRUE(solid(8, 4, {0, 0, 255, 255})->saveToPNG(file));
+    RefPtr<Texture2D> texture = TextureCache::getInstance().addImage(file);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixels().size(), 8u * 4 * 4);
+    EXPECT_NE(texture->getName(), 0u);
+    EXPECT_TRUE(texture->getPixels().empty());
+    // A lost context uploads again from the file.
+    texture->invalidate();
+    EXPECT_NE(texture->getName(), 0u);
+    // Drawing into it needs the pixels back first.
+    const std::uint8_t red[4] = {255, 0, 0, 255};
+    texture->updatePixels(0, 0, 1, 1, red);
+    ASSERT_EQ(texture->getPixels().size(), 8u * 4 * 4);
+    EXPECT_EQ(texture->getPixels()[0], 255);
+    EXPECT_EQ(texture->getPixels()[6], 255);  // the file's blue, read back
+    TextureCache::getInstance().removeTextureForKey(file);
+    std::filesystem::remove(file);
 }
 
 TEST_F(WindowTest, RenderTextureReadsBackWhatWasDrawn) {

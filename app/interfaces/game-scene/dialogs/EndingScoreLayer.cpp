@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/common/dialogs/GameUtils.h"
 #include "app/components/DataKey.h"
-#include "app/interfaces/game-scene/PendingScreens.h"
 #include "app/interfaces/game-scene/TableConstants.h"
+#include "app/interfaces/game-scene/TableNavigation.h"
 #include "app/services/AnalyticsInterface.h"
 #include "app/services/AudioInterface.h"
 #include "app/services/ServiceLocator.h"
@@ -32,7 +33,6 @@ namespace lanterra {
 namespace {
 
 constexpr int LastPlace = 3;
-constexpr int TopVipLevel = 9;
 constexpr std::uint8_t BackdropOpacity = 150;
 
 std::string vipFrame(int level) {
@@ -111,9 +111,12 @@ void EndingScoreLayer::onEnter() {
 
 void EndingScoreLayer::onBackButtonPressed() {
     ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
-    addDialogDidHideCallback([up = levelUp_, down = levelDown_](
-                                 Dialog*) { pending::openVipLevelDialog(up, !up && !down); },
-                             0);
+    // An unchanged level shows the dialog's highest-rank form.
+    addDialogDidHideCallback(
+        [up = levelUp_, down = levelDown_, level = getDialogLevel() + 1](Dialog*) {
+            navigation::openVipLevelDialog(level, up, !up && !down);
+        },
+        0);
     hide();
 }
 
@@ -175,17 +178,19 @@ void EndingScoreLayer::updateUI() {
     animateVipIcons();
     if (txtRank_ != nullptr)
         txtRank_->setString(std::to_string(finalRank_ + 1));
-    const int change = pending::getStarsFromRank(finalRank_);
+    const int change = GameUtils::getStarsFromRank(finalRank_);
     if (txtReceiveStar_ != nullptr)
         txtReceiveStar_->setKey("ending_score_layer_receive_star", {std::to_string(change)});
 
     const int before = gx::get<Data<DataKey::Stars>>();
-    const pending::VipInfo old = pending::getVipInfo(before);
-    if (old.stars != 0) {
+    const auto [oldLevel, oldWithin] = GameUtils::getVipInfo(before);
+    // The level being climbed and the one it leads to (the top one has none
+    // beyond it).
+    if (oldWithin != 0) {
         if (vipIconCurrent_ != nullptr)
-            vipIconCurrent_->setSpriteFrame(vipFrame(old.level));
+            vipIconCurrent_->setSpriteFrame(vipFrame(oldLevel));
         if (vipIconNext_ != nullptr)
-            vipIconNext_->setSpriteFrame(vipFrame(std::min(old.level, TopVipLevel)));
+            vipIconNext_->setSpriteFrame(vipFrame(std::min(oldLevel + 1, GameUtils::MaxRank)));
     }
     int after = before;
     gx::getAndSet<Data<DataKey::Stars>>([change, &after](int& stars) {
@@ -201,9 +206,9 @@ void EndingScoreLayer::updateUI() {
     }
     if (finalRank_ == LastPlace && txtReceiveStar_ != nullptr)
         txtReceiveStar_->setKey("ending_score_layer_take_star", {"1"});
-    const int newLevel = pending::getVipInfo(after).level;
-    levelUp_ = newLevel > old.level;
-    levelDown_ = newLevel < old.level;
+    const int newLevel = GameUtils::getVipInfo(after).first;
+    levelUp_ = newLevel > oldLevel;
+    levelDown_ = newLevel < oldLevel;
     showStars(change);
 }
 

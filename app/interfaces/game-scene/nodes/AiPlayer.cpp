@@ -34,15 +34,6 @@ constexpr float RevealedShareOfWidth = 0.7f;
 constexpr float RevealedMaxDelta = 18.0f;
 constexpr const char* FlowerEffectFile = "particles/particle_flower.plist";
 
-void setShown(stage::Node* node, bool shown) {
-    if (node != nullptr)
-        node->setVisible(shown);
-}
-
-bool isShown(const stage::Node* node) {
-    return node != nullptr && node->isVisible();
-}
-
 }  // namespace
 
 AiPlayer* AiPlayer::create(unsigned seat, PointMode mode) {
@@ -89,7 +80,7 @@ void AiPlayer::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
              pointsLabel_, counterBackground_, cuopCaiSprite_, cardSprite_, finishingAnimation_,
              cardSpriteCollection_})
         setShown(hidden, false);
-    activeAvatar_ = chooseAvatar(avatarSprite_, moneyAvatarSprite_);
+    chooseAvatar(avatarSprite_, moneyAvatarSprite_);
     if (cardSpriteCollection_ != nullptr) {
         const float width = stage::Director::getInstance().getWinSize().width;
         cardSpriteCollection_->setMaxWidth(RevealedShareOfWidth * width);
@@ -110,27 +101,13 @@ void AiPlayer::onExit() {
 }
 
 void AiPlayer::registerEvents() {
-    using namespace engine::tarn;
-    handleEvents<NewGameListener>(this, &AiPlayer::onNewGame);
-    handleEvents<TurnToLeadListener>(this, &AiPlayer::onTurnToLead);
-    handleEvents<TurnToBeatListener>(this, &AiPlayer::onTurnToBeat);
-    handleEvents<PlayListener>(this, &AiPlayer::onPlay);
-    handleEvents<PassListener>(this, &AiPlayer::onPass);
-    handleEvents<PointsChangedListener>(this, &AiPlayer::onPointsChangedEvent);
-    handleEvents<GameOverListener>(this, &AiPlayer::onGameOver);
-    handleEvents<StateSnapshotListener>(this, &AiPlayer::onStateSnapshot);
-    setRegistered(true);
+    handleDealEvents(this);
 }
 
 void AiPlayer::setProfile(const PlayerProfile& profile) {
     CardPlayer::setProfile(profile);
-    if (activeAvatar_ != nullptr)
-        activeAvatar_->setProfile(profile);
-}
-
-void AiPlayer::setMoney(long long money) {
-    if (activeAvatar_ != nullptr)
-        activeAvatar_->setMoney(money);
+    if (getActiveAvatar() != nullptr)
+        getActiveAvatar()->setProfile(profile);
 }
 
 void AiPlayer::show() {
@@ -162,12 +139,13 @@ void AiPlayer::updatePassingState(bool passed) {
 }
 
 void AiPlayer::updateTurnState(bool onTurn) {
-    if (activeAvatar_ == nullptr)
+    AvatarSprite* avatar = getActiveAvatar();
+    if (avatar == nullptr)
         return;
     if (onTurn)
-        activeAvatar_->showBorder();
+        avatar->showBorder();
     else
-        activeAvatar_->hideBorder();
+        avatar->hideBorder();
 }
 
 void AiPlayer::updateCardSprite() {
@@ -183,10 +161,7 @@ void AiPlayer::updateCounter(const CardCollection& cards) {
 }
 
 void AiPlayer::updateCardSpriteCollection(const CardCollection& cards) {
-    if (cardSpriteCollection_ == nullptr)
-        return;
-    cardSpriteCollection_->setCardCollection(cards);
-    cardSpriteCollection_->rearrange(0, CardSpriteCollection::getDefaultCardComparator(), true);
+    showHand(cardSpriteCollection_, cards);
 }
 
 void AiPlayer::setCardsState(CardState state) {
@@ -221,11 +196,6 @@ void AiPlayer::highlightSpecialCombinations(const CardCollection& hand) {
 
 void AiPlayer::showChangedPoints(int points, bool doubled) {
     floatPoints(pointsLabel_, this, points, doubled, 0);
-}
-
-void AiPlayer::showMoneyInCasino() {
-    if (getPointMode() == PointMode::Casino)
-        setMoney(getStoredMoney());
 }
 
 void AiPlayer::onDealingCardStarted() {
@@ -378,20 +348,12 @@ void AiPlayer::onSettingWritten(unsigned id, const std::string& value) {
 }
 
 std::vector<std::string> AiPlayer::getVisibleMarkers() const {
-    std::vector<std::string> markers;
-    auto add = [&](const stage::Node* node, const char* name) {
-        if (isShown(node))
-            markers.emplace_back(name);
-    };
-    add(handSprite_, "handSprite");
-    add(cuopCaiSprite_, "cuopCaiSprite");
-    add(cardSprite_, "cardSprite");
-    add(counterLabel_, "counterLabel");
-    add(finishingAnimation_, "finishingAnimation");
-    add(cardSpriteCollection_, "cardSpriteCollection");
-    if (activeAvatar_ != nullptr && activeAvatar_->isBorderShown())
-        markers.emplace_back("border");
-    return markers;
+    return listShownMarkers({{handSprite_, "handSprite"},
+                             {cuopCaiSprite_, "cuopCaiSprite"},
+                             {cardSprite_, "cardSprite"},
+                             {counterLabel_, "counterLabel"},
+                             {finishingAnimation_, "finishingAnimation"},
+                             {cardSpriteCollection_, "cardSpriteCollection"}});
 }
 
 }  // namespace lanterra

@@ -45,7 +45,6 @@ public:
 
     void registerEvents() override;
     void setProfile(const PlayerProfile& profile) override;
-    void setMoney(long long money) override;
     void show() override;
     void hide() override;
     void setDebugEnabled(bool enabled) override;
@@ -67,7 +66,6 @@ public:
     void highlightSpecialCombinations(const CardCollection& hand);
 
     CardSpriteCollection* getCardSpriteCollection() const { return cardSpriteCollection_; }
-    AvatarSprite* getActiveAvatar() const { return activeAvatar_; }
     stage::Text* getCounterLabel() const { return counterLabel_; }
     stage::Sprite* getPassMarker() const { return handSprite_; }
     stage::Sprite* getCardSprite() const { return cardSprite_; }
@@ -95,7 +93,6 @@ private:
     void finished(PlayerRanking ranking, const CardCollection& hand);
     void celebrate();
     void onSettingWritten(unsigned id, const std::string& value);
-    void showMoneyInCasino();
 
     stage::Text* infoLabel_ = nullptr;
     stage::Text* counterLabel_ = nullptr;
@@ -115,7 +112,6 @@ private:
     bool finishedHidden_ = false;
     stage::ParticleSystem* flowerEffect_ = nullptr;
     std::unique_ptr<gx::DataHandler> settingsObserver_;
-    AvatarSprite* activeAvatar_ = nullptr;
 };
 
 }  // namespace lanterra

@@ -4,6 +4,7 @@
 
 #include "app/components/DataKey.h"
 #include "app/components/Money.h"
+#include "app/interfaces/game-scene/cards/CardSpriteCollection.h"
 #include "app/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "app/interfaces/game-scene/nodes/Emotion.h"
 #include "app/interfaces/game-scene/nodes/EmotionUtils.h"
@@ -87,13 +88,16 @@ std::vector<engine::tarn::Action> CardPlayer::getPossibleMoves() const {
     return state ? state->getPossibleMoves(getPlayerIndex()) : std::vector<engine::tarn::Action>{};
 }
 
-AvatarSprite* CardPlayer::chooseAvatar(AvatarSprite* scoreAvatar, AvatarSprite* moneyAvatar) const {
+void CardPlayer::setMoney(long long money) {
+    if (activeAvatar_ != nullptr)
+        activeAvatar_->setMoney(money);
+}
+
+void CardPlayer::chooseAvatar(AvatarSprite* scoreAvatar, AvatarSprite* moneyAvatar) {
     const bool casino = pointMode_ == PointMode::Casino;
-    if (scoreAvatar != nullptr)
-        scoreAvatar->setVisible(!casino);
-    if (moneyAvatar != nullptr)
-        moneyAvatar->setVisible(casino);
-    return casino ? moneyAvatar : scoreAvatar;
+    setShown(scoreAvatar, !casino);
+    setShown(moneyAvatar, casino);
+    activeAvatar_ = casino ? moneyAvatar : scoreAvatar;
 }
 
 void CardPlayer::floatPoints(const PointsLabel* label, stage::Node* seat, int points, bool doubled,
@@ -119,6 +123,38 @@ std::unique_ptr<gx::DataHandler> CardPlayer::makeSettingsObserver(
 
 long long CardPlayer::getStoredMoney() const {
     return gx::get<Data<DataKey::Money>>(getPlayerIndex());
+}
+
+void CardPlayer::showMoneyInCasino() {
+    if (pointMode_ == PointMode::Casino)
+        setMoney(getStoredMoney());
+}
+
+void CardPlayer::showHand(CardSpriteCollection* hand, const CardCollection& cards) {
+    if (hand == nullptr)
+        return;
+    hand->setCardCollection(cards);
+    hand->rearrange(0, CardSpriteCollection::getDefaultCardComparator(), true);
+}
+
+void CardPlayer::setShown(stage::Node* node, bool shown) {
+    if (node != nullptr)
+        node->setVisible(shown);
+}
+
+bool CardPlayer::isShown(const stage::Node* node) {
+    return node != nullptr && node->isVisible();
+}
+
+std::vector<std::string> CardPlayer::listShownMarkers(std::initializer_list<Marker> markers) const {
+    std::vector<std::string> shown;
+    for (const auto& [node, name] : markers) {
+        if (isShown(node))
+            shown.emplace_back(name);
+    }
+    if (activeAvatar_ != nullptr && activeAvatar_->isBorderShown())
+        shown.emplace_back("border");
+    return shown;
 }
 
 void CardPlayer::describeForDump(nlohmann::json& entry) const {

@@ -5,8 +5,10 @@
 // seats are UI widgets loaded from their scene files.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/interfaces/game-scene/nodes/PlayerProtocol.h"
@@ -32,6 +34,7 @@ class TarnController;
 namespace lanterra {
 
 class AvatarSprite;
+class CardSpriteCollection;
 class PointsLabel;
 
 class CardPlayer : public PlayerProtocol,
@@ -50,7 +53,8 @@ public:
     void setProfile(const PlayerProfile& profile) override { storeProfile(profile); }
     virtual void show() = 0;
     virtual void hide() = 0;
-    virtual void setMoney(long long money) = 0;
+    // The active avatar shows `money`.
+    virtual void setMoney(long long money);
     virtual void showEmotion(signed char point) const;
     virtual void setDebugEnabled(bool enabled) = 0;
     void registerEvents() override = 0;
@@ -81,6 +85,7 @@ public:
     void setCuopCaiFunction(TakeLeadFunction function) { takeLead_ = std::move(function); }
     void setKhongCuopCaiFunction(DeclineFunction function) { decline_ = std::move(function); }
     PointMode getPointMode() const { return pointMode_; }
+    AvatarSprite* getActiveAvatar() const { return activeAvatar_; }
 
     // "seat" and the names of the markers on show.
     void describeForDump(nlohmann::json& entry) const override;
@@ -90,6 +95,21 @@ public:
     void handleEvents(Self* self, Handler handler) {
         getListenerList().addListener<Listener>(
             [self, handler](auto&&... args) { (self->*handler)(args...); }, 0);
+    }
+    // The listeners of the deal's events, bound to the seat's handlers of
+    // the same names; the seat counts as registered from then on.
+    template <class Self>
+    void handleDealEvents(Self* self) {
+        using namespace engine::tarn;
+        handleEvents<NewGameListener>(self, &Self::onNewGame);
+        handleEvents<TurnToLeadListener>(self, &Self::onTurnToLead);
+        handleEvents<TurnToBeatListener>(self, &Self::onTurnToBeat);
+        handleEvents<PlayListener>(self, &Self::onPlay);
+        handleEvents<PassListener>(self, &Self::onPass);
+        handleEvents<PointsChangedListener>(self, &Self::onPointsChangedEvent);
+        handleEvents<GameOverListener>(self, &Self::onGameOver);
+        handleEvents<StateSnapshotListener>(self, &Self::onStateSnapshot);
+        setRegistered(true);
     }
     // The points event's handler: the deal itself is not needed.
     void onPointsChangedEvent(unsigned seat, float total, float delta, const engine::tarn::State&) {
@@ -107,8 +127,9 @@ protected:
     // Names of the markers a dump reports as shown.
     virtual std::vector<std::string> getVisibleMarkers() const = 0;
 
-    // Shows the avatar of the seat's mode and hides the other; returns the one shown.
-    AvatarSprite* chooseAvatar(AvatarSprite* scoreAvatar, AvatarSprite* moneyAvatar) const;
+    // Shows the avatar of the seat's mode and hides the other; the one shown
+    // becomes the active avatar.
+    void chooseAvatar(AvatarSprite* scoreAvatar, AvatarSprite* moneyAvatar);
     // A copy of the hidden template rises from `seat`, moved `shiftX` right.
     static void floatPoints(const PointsLabel* label, stage::Node* seat, int points, bool doubled,
                             float shiftX);
@@ -117,6 +138,17 @@ protected:
         std::function<void(unsigned id, const std::string& value)> observer);
     // The stored chips of this seat.
     long long getStoredMoney() const;
+    // In chips mode the active avatar shows the stored chips.
+    void showMoneyInCasino();
+    // The hand shows `cards`, laid out at once in value order.
+    static void showHand(CardSpriteCollection* hand, const CardCollection& cards);
+    static void setShown(stage::Node* node, bool shown);
+    static bool isShown(const stage::Node* node);
+    // A marker: a node that may be null and the name a dump gives it.
+    using Marker = std::pair<const stage::Node*, const char*>;
+    // The names of the markers on show, and "border" while the active
+    // avatar's border is.
+    std::vector<std::string> listShownMarkers(std::initializer_list<Marker> markers) const;
 
 private:
     std::int64_t waitingDuration_ = 0;
@@ -125,6 +157,7 @@ private:
     PointMode pointMode_;
     TakeLeadFunction takeLead_;
     DeclineFunction decline_;
+    AvatarSprite* activeAvatar_ = nullptr;
 };
 
 }  // namespace lanterra

@@ -1,35 +1,21 @@
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
 
-#include <cfloat>
-#include <cmath>
-#include <random>
-
 #include "app/components/DataKey.h"
 #include "app/interfaces/game-scene/nodes/AvatarSprite.h"
-#include "app/interfaces/game-scene/nodes/Emotion.h"
-#include "app/interfaces/game-scene/nodes/EmotionUtils.h"
+#include "app/interfaces/game-scene/nodes/MoveSuggestions.h"
 #include "app/interfaces/game-scene/nodes/PointsLabel.h"
 #include "app/interfaces/game-scene/nodes/SeatTimings.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/SceneBinding.h"
 #include "engine/tarn/Checker.h"
-#include "engine/tarn/Generator.h"
 #include "engine/tarn/TarnController.h"
 #include "gx/action/Sequence.h"
 #include "gx/data/Data.h"
 #include "gx/data/DataHandler.h"
 #include "platform/core/actions/ActionEase.h"
-#include "platform/core/actions/Blink.h"
 #include "platform/core/actions/MoveBy.h"
-#include "platform/core/actions/MoveTo.h"
-#include "platform/core/actions/RepeatForever.h"
-#include "platform/core/actions/RotateTo.h"
-#include "platform/core/actions/ScaleTo.h"
 #include "platform/core/base/Create.h"
 #include "platform/core/base/Log.h"
-#include "platform/core/events/EventDispatcher.h"
-#include "platform/core/events/EventListenerTouchOneByOne.h"
-#include "platform/core/events/Touch.h"
 #include "platform/core/scene/Director.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
@@ -39,65 +25,11 @@ namespace lanterra {
 namespace {
 
 using engine::tarn::Checker;
-using engine::tarn::find_all_tag;
-using engine::tarn::Generator;
 
-constexpr const char* ArrowFrame = "indicator-arrow.png";
 constexpr const char* EnglishPass = "btn-pass-en.png";
 constexpr const char* EnglishPlay = "btn-play-en.png";
 constexpr const char* VietnamesePass = "btn-pass-vi.png";
 constexpr const char* VietnamesePlay = "btn-play-vi.png";
-
-void setShown(stage::Node* node, bool shown) {
-    if (node != nullptr)
-        node->setVisible(shown);
-}
-
-bool isShown(const stage::Node* node) {
-    return node != nullptr && node->isVisible();
-}
-
-// Grows and shrinks, and rocks from side to side, until stopped.
-void runPulse(stage::Node* node) {
-    node->runAction(stage::RepeatForever::create(
-        gx::Sequence::create()
-            ->then(stage::ScaleTo::create(timing::PulseHalf, timing::PulseScale))
-            ->then(stage::ScaleTo::create(timing::PulseHalf, 1.0f))));
-    node->runAction(stage::RepeatForever::create(
-        gx::Sequence::create()
-            ->then(stage::RotateTo::create(timing::RockHalf, timing::RockAngle))
-            ->then(stage::RotateTo::create(timing::RockHalf, -timing::RockAngle))));
-}
-
-stage::Rect worldBox(const stage::Node* node) {
-    const stage::Size size = node->getContentSize();
-    const stage::Vec2 a = node->convertToWorldSpace({0, 0});
-    const stage::Vec2 b = node->convertToWorldSpace({size.width, size.height});
-    return stage::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
-                       {std::fabs(b.x - a.x), std::fabs(b.y - a.y)}};
-}
-
-bool contains(const stage::Node* node, const stage::Vec2& world) {
-    const stage::Vec2 local = node->convertToNodeSpace(world);
-    const stage::Size size = node->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
-bool intersects(const stage::Rect& a, const stage::Rect& b) {
-    return a.origin.x <= b.origin.x + b.size.width && b.origin.x <= a.origin.x + a.size.width &&
-           a.origin.y <= b.origin.y + b.size.height && b.origin.y <= a.origin.y + a.size.height;
-}
-
-// The union of every four of a kind and every run of pairs in the hand.
-engine::tarn::CardCollection strongCards(const engine::tarn::CardCollection& hand) {
-    engine::tarn::CardCollection strong;
-    const Generator generator(hand);
-    auto add = [&](const engine::tarn::CardCollection& c) { strong |= c; };
-    generator.findFoaks(add, find_all_tag{});
-    generator.findDoubleSequences(add, find_all_tag{},
-                                  Generator::getDefaultDoubleSequencePredicate());
-    return strong;
-}
 
 }  // namespace
 
@@ -117,22 +49,9 @@ bool UserPlayer::initWithParams(PointMode mode) {
     setPlayerIndex(0);
     setRegistered(false);
     setPointMode(mode);
-    selectMode_ = true;
     sortOrder_ = SortOrder::ByValue;
-    auto* listener = stage::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](stage::Touch* t, stage::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](stage::Touch* t, stage::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](stage::Touch* t, stage::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](stage::Touch* t, stage::Event* e) {
-        onTouchCancelled(t, e);
-    };
     // No touches before the first deal.
-    listener->setEnabled(false);
-    stage::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
-    touchListener_ = gx::make_unique_listener(listener);
+    gestures_.listen();
     return true;
 }
 
@@ -164,7 +83,8 @@ void UserPlayer::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
     for (stage::Node* hidden : std::initializer_list<stage::Node*>{pointsLabel_, handSprite_,
                                                                    cuopCaiButton_, khongButton_})
         setShown(hidden, false);
-    activeAvatar_ = chooseAvatar(avatarSprite_, moneyAvatarSprite_);
+    chooseAvatar(avatarSprite_, moneyAvatarSprite_);
+    gestures_.setHand(cardSpriteCollection_);
     updateActionButton(gx::get<Data<DataKey::InterfaceLanguage>>());
     placeAvatars();
 }
@@ -172,7 +92,8 @@ void UserPlayer::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
 // The avatar sits at the left edge of the window; the hand and the strong-hand
 // indicator start just right of it, so nothing covers the avatar.
 void UserPlayer::placeAvatars() {
-    if (activeAvatar_ == nullptr)
+    const AvatarSprite* active = getActiveAvatar();
+    if (active == nullptr)
         return;
     const float width = stage::Director::getInstance().getWinSize().width;
     const float avatarX = timing::UserAvatarMargin - width / 2;
@@ -181,7 +102,7 @@ void UserPlayer::placeAvatars() {
         if (node != nullptr)
             node->setPositionX(avatarX);
     }
-    const float avatarRight = avatarX + activeAvatar_->getContentSize().width;
+    const float avatarRight = avatarX + active->getContentSize().width;
     if (cardSpriteCollection_ != nullptr)
         cardSpriteCollection_->setPositionX(avatarRight + timing::UserHandGap);
     if (specialCombinationIndicator_ != nullptr)
@@ -210,16 +131,7 @@ void UserPlayer::onExit() {
 }
 
 void UserPlayer::registerEvents() {
-    using namespace engine::tarn;
-    handleEvents<NewGameListener>(this, &UserPlayer::onNewGame);
-    handleEvents<TurnToLeadListener>(this, &UserPlayer::onTurnToLead);
-    handleEvents<TurnToBeatListener>(this, &UserPlayer::onTurnToBeat);
-    handleEvents<PlayListener>(this, &UserPlayer::onPlay);
-    handleEvents<PassListener>(this, &UserPlayer::onPass);
-    handleEvents<GameOverListener>(this, &UserPlayer::onGameOver);
-    handleEvents<StateSnapshotListener>(this, &UserPlayer::onStateSnapshot);
-    handleEvents<PointsChangedListener>(this, &UserPlayer::onPointsChangedEvent);
-    setRegistered(true);
+    handleDealEvents(this);
 }
 
 void UserPlayer::setProfile(const PlayerProfile& profile) {
@@ -228,11 +140,6 @@ void UserPlayer::setProfile(const PlayerProfile& profile) {
         if (avatar != nullptr)
             avatar->setProfile(profile);
     }
-}
-
-void UserPlayer::setMoney(long long money) {
-    if (activeAvatar_ != nullptr)
-        activeAvatar_->setMoney(money);
 }
 
 void UserPlayer::show() {
@@ -261,7 +168,7 @@ void UserPlayer::updateLuckyStar(bool shown) {
         return;
     luckyStar_->setVisible(shown);
     luckyStar_->stopAllActions();
-    runPulse(luckyStar_);
+    SeatEffects::pulse(luckyStar_);
 }
 
 stage::Vec2 UserPlayer::getDealingPosition() const {
@@ -277,7 +184,7 @@ void UserPlayer::onDealingCardStarted() {
 }
 
 bool UserPlayer::isTouchListenerEnabled() const {
-    return touchListener_ && touchListener_->isEnabled();
+    return gestures_.isEnabled();
 }
 
 const std::vector<CardSprite*>& UserPlayer::handSprites() const {
@@ -326,19 +233,18 @@ UserPlayer::CardCollection UserPlayer::getSelectedCardCollection() const {
                                             : CardCollection{};
 }
 
-bool UserPlayer::quickSelect() {
-    const CardCollection selection = getSelectedCardCollection();
-    for (const auto& move : getPossibleMoves()) {
-        const CardCollection cards = move.getCollection();
-        if (cards.empty() || !cards.contains(selection))
-            continue;
-        for (CardSprite* sprite : handSprites()) {
-            if (cards.contains(sprite->getCard()))
-                selectCard(sprite, timing::SelectDuration, timing::SelectDistance);
-        }
-        return true;
+void UserPlayer::selectCards(const CardCollection& cards) {
+    for (CardSprite* sprite : handSprites()) {
+        if (cards.contains(sprite->getCard()))
+            selectCard(sprite, timing::SelectDuration, timing::SelectDistance);
     }
-    return false;
+}
+
+bool UserPlayer::quickSelect() {
+    const CardCollection move =
+        MoveSuggestions::completeSelection(getPossibleMoves(), getSelectedCardCollection());
+    selectCards(move);
+    return !move.empty();
 }
 
 bool UserPlayer::tryQuickSelect() {
@@ -350,28 +256,7 @@ bool UserPlayer::tryQuickSelect() {
 
 void UserPlayer::autoSelectSpecialCombination(const CardCollection&,
                                               const CardCollection& winning) {
-    const auto moves = getPossibleMoves();
-    if (moves.size() <= 1)
-        return;
-    auto matches = [&winning](const CardCollection& c) {
-        if (Checker::isTwos(winning))
-            return Checker::isBomb(c);
-        if (Checker::isBomb(winning))
-            return Checker::isBomb(c) && Checker::isGreaterThan(c, winning);
-        if (Checker::is3DoiThong(winning) && winning.size() == 6)
-            return Checker::is3DoiThong(c) && c.size() == 6 && Checker::isGreaterThan(c, winning);
-        return false;
-    };
-    for (const auto& move : moves) {
-        const CardCollection cards = move.getCollection();
-        if (cards.empty() || !matches(cards))
-            continue;
-        for (CardSprite* sprite : handSprites()) {
-            if (cards.contains(sprite->getCard()))
-                selectCard(sprite, timing::SelectDuration, timing::SelectDistance);
-        }
-        return;
-    }
+    selectCards(MoveSuggestions::findChop(getPossibleMoves(), winning));
 }
 
 void UserPlayer::resetCardLooks() {
@@ -390,7 +275,7 @@ void UserPlayer::sortCards() {
 }
 
 void UserPlayer::onAutoArrangeButtonPressed() {
-    selectMode_ = !selectMode_;
+    gestures_.toggleMode();
     resetCardLooks();
 }
 
@@ -490,21 +375,15 @@ void UserPlayer::onKhongButtonPressed() {
 // --- indicators and effects ---
 
 void UserPlayer::updateSpecialCombinationIndicator(const CardCollection& hand) {
-    setShown(specialCombinationIndicator_, !hand.empty() && !strongCards(hand).empty());
+    setShown(specialCombinationIndicator_,
+             !hand.empty() && !MoveSuggestions::findStrongCards(hand).empty());
 }
 
 void UserPlayer::updateSpecialCombinationIndicatorAnimation(const CardCollection& hand,
                                                             const CardCollection& winning) {
     if (!isShown(specialCombinationIndicator_))
         return;
-    bool strong = false;
-    Generator(hand, winning)
-        .findLegalMoves(
-            [&strong](const CardCollection& c) {
-                strong = strong || Checker::is3DoiThong(c) || Checker::isBomb(c);
-            },
-            engine::tarn::find_optimized_tag{});
-    if (strong)
+    if (MoveSuggestions::hasStrongAnswer(hand, winning))
         playSpecialCombinationIndicatorAnimation();
     else
         stopSpecialCombinationIndicatorAnimation();
@@ -514,15 +393,12 @@ void UserPlayer::playSpecialCombinationIndicatorAnimation() {
     if (specialCombinationIndicator_ == nullptr)
         return;
     specialCombinationIndicator_->stopAllActions();
-    runPulse(specialCombinationIndicator_);
+    SeatEffects::pulse(specialCombinationIndicator_);
 }
 
 void UserPlayer::stopSpecialCombinationIndicatorAnimation() {
-    if (specialCombinationIndicator_ == nullptr)
-        return;
-    specialCombinationIndicator_->stopAllActions();
-    specialCombinationIndicator_->setScale(1.0f);
-    specialCombinationIndicator_->setRotation(0.0f);
+    if (specialCombinationIndicator_ != nullptr)
+        SeatEffects::stopPulse(specialCombinationIndicator_);
 }
 
 void UserPlayer::showSpecialCombinationIndicator() {
@@ -534,23 +410,7 @@ void UserPlayer::hideSpecialCombinationIndicator() {
 }
 
 void UserPlayer::blinkSpecialCombinations(const CardCollection& hand) {
-    const CardCollection strong = strongCards(hand);
-    for (CardSprite* sprite : handSprites()) {
-        if (!strong.contains(sprite->getCard()))
-            continue;
-        sprite->removeChildByName(CardSprite::HilightName);
-        stage::Sprite* hilight = stage::Sprite::createWithSpriteFrameName(CardSprite::HilightFrame);
-        if (hilight == nullptr)
-            continue;
-        hilight->setVisible(false);
-        hilight->setPositionNormalized({0.5f, 0.5f});
-        sprite->addChild(hilight, 0, CardSprite::HilightName);
-        hilight->runAction(gx::Sequence::create()
-                               ->delay(timing::BlinkDelay)
-                               ->then(stage::Blink::create(timing::BlinkDuration,
-                                                           static_cast<int>(timing::BlinkCount)))
-                               ->then([hilight] { hilight->removeFromParent(); }));
-    }
+    SeatEffects::blink(handSprites(), MoveSuggestions::findStrongCards(hand));
 }
 
 void UserPlayer::updateActionIndicator(bool turn) {
@@ -562,182 +422,65 @@ void UserPlayer::updateActionIndicator(bool turn) {
 }
 
 void UserPlayer::showActionIndicator(stage::Button* button) {
-    if (button == nullptr)
-        return;
-    if (actionIndicator_ == nullptr) {
-        actionIndicator_ = stage::Sprite::createWithSpriteFrameName(ArrowFrame);
-        if (actionIndicator_ == nullptr)
-            return;
-        actionIndicator_->setScale(timing::ArrowScale);
-        actionIndicator_->runAction(stage::RepeatForever::create(
-            gx::Sequence::create()
-                ->then(stage::ScaleTo::create(timing::ArrowFlipHalf, -timing::ArrowScale,
-                                              timing::ArrowScale))
-                ->then(stage::ScaleTo::create(timing::ArrowFlipHalf, timing::ArrowScale,
-                                              timing::ArrowScale))));
-        addChild(actionIndicator_);
-    }
-    actionIndicator_->setVisible(true);
-    actionIndicator_->setPosition(button->getPosition() + stage::Vec2{0, timing::ArrowLift});
+    effects_.pointAt(button);
 }
 
 void UserPlayer::hideActionIndicator() {
-    setShown(actionIndicator_, false);
+    effects_.hideArrow();
 }
 
 void UserPlayer::doEffectWaitingTooLong() {
-    schedule(
-        [this](float) {
-            ServiceLocator::getAudio()->playSoundEffect(SoundEffect::TooSlow);
-            EmotionUtils::showEmotionSprite(*emotions::Angry, emotionContainer_,
-                                            timing::EmotionDuration);
-        },
-        timing::WaitingTooLong, WaitingSchedulerKey);
+    effects_.startWaitingTaunt(emotionContainer_);
 }
 
 void UserPlayer::stopEffectWaitingTooLong() {
-    unschedule(WaitingSchedulerKey);
+    effects_.stopWaitingTaunt();
 }
 
 void UserPlayer::doEffectAlmostCong() {
     const auto* controller = getTarnController();
     const auto* state = controller ? controller->getCurrentState() : nullptr;
-    if (state == nullptr || state->getCollection(0).size() != engine::tarn::kHandSize)
-        return;
-    bool danger = false;
-    for (unsigned seat = 1; seat < engine::tarn::kPlayerCount; ++seat)
-        danger = danger || state->getCollection(seat).size() < timing::AlmostOutCards;
-    if (!danger)
-        return;
-    static const std::array<Emotion*, 6> worried = {emotions::Cry,   emotions::Cry_2,
-                                                    emotions::GG,    emotions::Oops,
-                                                    emotions::Sweat, emotions::ChongMat};
-    std::mt19937 generator(std::random_device{}());
-    std::uniform_int_distribution<std::size_t> pick(0, worried.size() - 1);
-    EmotionUtils::showEmotionSprite(*worried[pick(generator)], emotionContainer_,
-                                    timing::EmotionDuration);
+    if (state != nullptr && SeatEffects::isAlmostFrozen(*state))
+        SeatEffects::showWorry(emotionContainer_);
 }
 
 // --- touch ---
-
-std::size_t UserPlayer::findCardAt(const stage::Vec2& world) const {
-    const auto& sprites = handSprites();
-    for (std::size_t i = sprites.size(); i-- > 0;) {
-        if (contains(sprites[i], world))
-            return i;
-    }
-    return sprites.size();
-}
 
 void UserPlayer::toggleCard(CardSprite* sprite) {
     ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
     setCardSelected(sprite, !sprite->isSelected(), timing::SelectDuration, timing::SelectDistance);
 }
 
-bool UserPlayer::onTouchBegan(stage::Touch* touch, stage::Event*) {
-    if (!gx::isActuallyVisible(this))
-        return false;
-    touched_.assign(handSprites().size(), false);
-    if (!selectMode_)
+bool UserPlayer::afterTap() {
+    if (!quickSelectArmed_)
         return true;
-    const std::size_t index = findCardAt(touch->getLocation());
-    if (index >= handSprites().size())
-        return false;
-    touched_[index] = true;
-    toggleCard(handSprites()[index]);
-    if (quickSelectArmed_) {
-        quickSelectArmed_ = false;
-        quickSelect();
-        return false;
-    }
-    return true;
+    quickSelectArmed_ = false;
+    quickSelect();
+    return false;
+}
+
+bool UserPlayer::onTouchBegan(stage::Touch* touch, stage::Event*) {
+    return gestures_.began(*touch);
 }
 
 void UserPlayer::onTouchMoved(stage::Touch* touch, stage::Event*) {
-    const stage::Vec2 delta = touch->getDelta();
-    if (!gx::isActuallyVisible(this) ||
-        (std::fabs(delta.x) < FLT_EPSILON && std::fabs(delta.y) < FLT_EPSILON))
-        return;
-    const auto& sprites = handSprites();
-    touched_.resize(sprites.size(), false);
-    const std::size_t index = findCardAt(touch->getLocation());
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        if (i != index)
-            touched_[i] = false;
-    }
-    if (index < sprites.size()) {
-        if (selectMode_) {
-            if (!touched_[index])
-                toggleCard(sprites[index]);
-            touched_[index] = true;
-        } else {
-            touched_[index] = true;
-            if (dragCopy_ == nullptr) {
-                CardSprite* card = sprites[index];
-                dragCopy_ = card->clone();
-                dragCopy_->setPosition(
-                    convertToNodeSpace(card->convertToWorldSpace(card->getAnchorPointInPoints())));
-                addChild(dragCopy_);
-                draggedCard_ = card;
-                card->setOpacity(0);
-            }
-        }
-    }
-    if (!selectMode_ && dragCopy_ != nullptr)
-        dragCard(touch);
-}
-
-void UserPlayer::dragCard(stage::Touch* touch) {
-    dragCopy_->runAction(
-        stage::MoveTo::create(timing::DragFollow, dragCopy_->getPosition() + touch->getDelta()));
-    const stage::Rect copyBox = worldBox(dragCopy_);
-    const auto& sprites = handSprites();
-    CardSprite* target = nullptr;
-    for (std::size_t i = sprites.size(); i-- > 0;) {
-        if (sprites[i] == draggedCard_)
-            continue;
-        stage::Rect box = worldBox(sprites[i]);
-        box.size.width *= timing::DropShare;
-        if (intersects(box, copyBox))
-            target = sprites[i];
-    }
-    if (target != nullptr && cardSpriteCollection_ != nullptr)
-        cardSpriteCollection_->arrangeCard(draggedCard_, target);
-}
-
-void UserPlayer::dropDraggedCard() {
-    dragCopy_->removeFromParent();
-    dragCopy_ = nullptr;
-    if (draggedCard_ != nullptr)
-        draggedCard_->setOpacity(255);
-    draggedCard_ = nullptr;
+    gestures_.moved(*touch);
 }
 
 void UserPlayer::onTouchEnded(stage::Touch*, stage::Event*) {
-    if (!gx::isActuallyVisible(this))
-        return;
-    if (!selectMode_ && dragCopy_ != nullptr)
-        dropDraggedCard();
+    gestures_.ended();
 }
 
 void UserPlayer::onTouchCancelled(stage::Touch*, stage::Event*) {}
 
 // --- events ---
 
-void UserPlayer::updateCardSpriteCollection(const CardCollection& hand) {
-    if (cardSpriteCollection_ == nullptr)
-        return;
-    cardSpriteCollection_->setCardCollection(hand);
-    cardSpriteCollection_->rearrange(0, CardSpriteCollection::getDefaultCardComparator(), true);
-}
-
 void UserPlayer::onNewGame(unsigned firstSeat, const engine::tarn::Hands& hands) {
-    if (touchListener_)
-        touchListener_->setEnabled(true);
+    gestures_.setEnabled(true);
     turn_ = false;
     const CardCollection hand = hands[0];
     updateSpecialCombinationIndicator(hand);
-    updateCardSpriteCollection(hand);
+    showHand(cardSpriteCollection_, hand);
     blinkSpecialCombinations(hand);
     setShown(playButton_, false);
     for (AvatarSprite* avatar : {avatarSprite_, moneyAvatarSprite_}) {
@@ -745,8 +488,7 @@ void UserPlayer::onNewGame(unsigned firstSeat, const engine::tarn::Hands& hands)
             avatar->hideBorder();
     }
     setShown(passButton_, false);
-    if (getPointMode() == PointMode::Casino)
-        setMoney(getStoredMoney());
+    showMoneyInCasino();
     for (CardSprite* sprite : handSprites()) {
         sprite->setState(CardState::Face);
         sprite->setColor(stage::Color3B::white());
@@ -833,11 +575,12 @@ void UserPlayer::onPass(unsigned seat, const CardCollection& hand) {
 }
 
 void UserPlayer::onGameOver() {
-    if (touchListener_)
-        touchListener_->setEnabled(false);
+    gestures_.setEnabled(false);
 }
 
 void UserPlayer::onStateSnapshot(const engine::tarn::State& state) {
+    // A restored deal is not dealt again: its hand takes touches from here.
+    gestures_.setEnabled(!state.isOver());
     turn_ = state.getNextPlayerIndex() == 0;
     const CardCollection hand = state.getCollection(0);
     const bool newRound = state.isNewRound();
@@ -854,9 +597,8 @@ void UserPlayer::onStateSnapshot(const engine::tarn::State& state) {
     updateActionIndicator(turn_ && !newRound);
     updatePlayingState(turn_);
     updateSpecialCombinationIndicator(hand);
-    updateCardSpriteCollection(hand);
-    if (getPointMode() == PointMode::Casino)
-        setMoney(getStoredMoney());
+    showHand(cardSpriteCollection_, hand);
+    showMoneyInCasino();
     // The chips of the deal so far already reached the stored money as their
     // points events arrived, so a restored deal only shows them.
     const long long money = getChangedMoney(state.getPoints(0), getPointMode());
@@ -865,20 +607,12 @@ void UserPlayer::onStateSnapshot(const engine::tarn::State& state) {
 }
 
 std::vector<std::string> UserPlayer::getVisibleMarkers() const {
-    std::vector<std::string> markers;
-    auto add = [&](const stage::Node* node, const char* name) {
-        if (isShown(node))
-            markers.emplace_back(name);
-    };
-    add(handSprite_, "handSprite");
-    add(specialCombinationIndicator_, "specialCombinationIndicator");
-    add(luckyStar_, "luckyStar");
-    add(actionIndicator_, "actionIndicator");
-    add(cuopCaiButton_, "cuopCaiButton");
-    add(khongButton_, "khongButton");
-    if (activeAvatar_ != nullptr && activeAvatar_->isBorderShown())
-        markers.emplace_back("border");
-    return markers;
+    return listShownMarkers({{handSprite_, "handSprite"},
+                             {specialCombinationIndicator_, "specialCombinationIndicator"},
+                             {luckyStar_, "luckyStar"},
+                             {getActionIndicator(), "actionIndicator"},
+                             {cuopCaiButton_, "cuopCaiButton"},
+                             {khongButton_, "khongButton"}});
 }
 
 }  // namespace lanterra

@@ -12,6 +12,8 @@
 #include "app/common/Language.h"
 #include "app/interfaces/game-scene/cards/CardSpriteCollection.h"
 #include "app/interfaces/game-scene/nodes/CardPlayer.h"
+#include "app/interfaces/game-scene/nodes/HandGestures.h"
+#include "app/interfaces/game-scene/nodes/SeatEffects.h"
 #include "gx/node/NodeFunctions.h"
 #include "platform/reader/ReaderCallbacks.h"
 #include "platform/ui/Widget.h"
@@ -19,7 +21,6 @@
 namespace stage {
 class Button;
 class Event;
-class EventListenerTouchOneByOne;
 class Sprite;
 class Touch;
 }  // namespace stage
@@ -35,7 +36,7 @@ class UserPlayer : public CardPlayer,
                    public stage::SelectorResolver,
                    public stage::NodeLoaderListener {
 public:
-    static constexpr const char* WaitingSchedulerKey = "myAngryEmotionScheduler";
+    static constexpr const char* WaitingSchedulerKey = SeatEffects::WaitingSchedulerKey;
 
     static UserPlayer* create(PointMode mode);
     bool initWithParams(PointMode mode);
@@ -49,7 +50,6 @@ public:
 
     void registerEvents() override;
     void setProfile(const PlayerProfile& profile) override;
-    void setMoney(long long money) override;
     void show() override;
     void hide() override;
     void setDebugEnabled(bool) override {}
@@ -67,11 +67,10 @@ public:
     stage::Button* getTakeLeadButton() const { return cuopCaiButton_; }
     stage::Button* getDeclineButton() const { return khongButton_; }
     CardSpriteCollection* getCardSpriteCollection() const { return cardSpriteCollection_; }
-    AvatarSprite* getActiveAvatar() const { return activeAvatar_; }
     stage::Sprite* getPassMarker() const { return handSprite_; }
     stage::Sprite* getSpecialCombinationIndicator() const { return specialCombinationIndicator_; }
     stage::Sprite* getLuckyStar() const { return luckyStar_; }
-    stage::Sprite* getActionIndicator() const { return actionIndicator_; }
+    stage::Sprite* getActionIndicator() const { return effects_.getArrow(); }
 
     // Selection.
     void selectCard(CardSprite* sprite, float duration, float distance);
@@ -85,7 +84,7 @@ public:
     void sortCards();
     void onAutoArrangeButtonPressed();
     void updateAutoArrangeButton() {}
-    bool isSelectMode() const { return selectMode_; }
+    bool isSelectMode() const { return gestures_.isSelectMode(); }
     SortOrder getSortOrder() const { return sortOrder_; }
     bool isQuickSelectArmed() const { return quickSelectArmed_; }
     bool isLeadTaken() const { return leadTaken_; }
@@ -130,7 +129,7 @@ public:
     void onTouchEnded(stage::Touch* touch, stage::Event* event) override;
     void onTouchCancelled(stage::Touch* touch, stage::Event* event) override;
     bool isTouchListenerEnabled() const;
-    CardSprite* getDragCopy() const { return dragCopy_; }
+    CardSprite* getDragCopy() const { return gestures_.getDragCopy(); }
 
     // The handlers of the deal's events.
     void onNewGame(unsigned firstSeat, const engine::tarn::Hands& hands);
@@ -147,13 +146,12 @@ protected:
     std::vector<std::string> getVisibleMarkers() const override;
 
 private:
-    void updateCardSpriteCollection(const CardCollection& hand);
     void resetCardLooks();
-    // The top-most hand card under a point in world space, or null.
-    std::size_t findCardAt(const stage::Vec2& world) const;
+    void selectCards(const CardCollection& cards);
     void toggleCard(CardSprite* sprite);
-    void dragCard(stage::Touch* touch);
-    void dropDraggedCard();
+    // After the tap that starts a gesture: an armed quick selection takes
+    // the place of a slide.
+    bool afterTap();
     void afterMove(unsigned seat);
     void showPassMarker();
     void placeAvatars();
@@ -176,16 +174,12 @@ private:
     bool turn_ = false;
     bool quickSelectArmed_ = false;
     bool leadTaken_ = false;
-    bool selectMode_ = true;
     SortOrder sortOrder_ = SortOrder::ByValue;
     bool longStraight_ = false;
-    std::vector<bool> touched_;
-    CardSprite* dragCopy_ = nullptr;
-    CardSprite* draggedCard_ = nullptr;
-    stage::Sprite* actionIndicator_ = nullptr;
-    gx::UniqueListener touchListener_;
+    HandGestures gestures_{
+        *this, {[this](CardSprite* sprite) { toggleCard(sprite); }, [this] { return afterTap(); }}};
+    SeatEffects effects_{*this};
     std::unique_ptr<gx::DataHandler> settingsObserver_;
-    AvatarSprite* activeAvatar_ = nullptr;
 };
 
 }  // namespace lanterra

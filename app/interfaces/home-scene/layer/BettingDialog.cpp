@@ -99,11 +99,8 @@ void BettingDialog::select(unsigned index) {
 
 void BettingDialog::onPlayButtonPressed() {
     dialogs::playClickSound();
-    // One press starts one match, and only at a stake the player can pay.
+    // One press starts one match.
     dialogs::setButtonEnabled(playButton_, false);
-    const auto highest = highestAffordable(userMoney());
-    if (!highest || gx::get<Data<DataKey::BettingIndex>>() > *highest)
-        return;
     GameScene::openScene(/*startNew=*/true, engine::tarn::PointMode::Casino);
 }
 

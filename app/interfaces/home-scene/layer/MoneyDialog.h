@@ -52,7 +52,6 @@ public:
 
     stage::Text* getFreeLabel() const { return freeLabel_; }
     stage::Text* getRewardLabel() const { return rewardLabel_; }
-    WaitingDialog* getWaitingDialog() const { return waiting_.get(); }
 
 private:
     void onAdFinished(bool watched);

@@ -88,6 +88,20 @@ TEST_F(DialogGameTest, SettingsChosenInOneRunAreThereInTheNext) {
     EXPECT_EQ(entry(next.dump, "background").value("picture", -1), 2);
 }
 
+TEST_F(DialogGameTest, TheVideoTopUpPaysOnlyAVideoWatchedToTheEnd) {
+    const Shown watched = play("wait 20\ntap-node watchAdsButton\nwait 480\n", preview("money"));
+    ASSERT_EQ(watched.status, 0) << watched.err;
+    EXPECT_EQ(watched.dialogs(), (std::vector<std::string>{"InfoDialog"}));
+    EXPECT_EQ(watched.node("description").text, "Bạn nhận được 10000 chip!");
+
+    const Shown closed =
+        play("wait 20\ntap-node watchAdsButton\nwait 90\ntap-node adCloseButton\nwait 60\n",
+             preview("money"));
+    ASSERT_EQ(closed.status, 0) << closed.err;
+    EXPECT_TRUE(closed.dialogs().empty());
+    EXPECT_FALSE(closed.node("description").found);
+}
+
 TEST_F(DialogGameTest, TheBackKeyOnTheHomeScreenAsksBeforeQuitting) {
     // The first start offers the daily reward; with it claimed and closed
     // the home screen is the top level.

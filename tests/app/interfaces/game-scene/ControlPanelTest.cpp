@@ -6,6 +6,8 @@
 #include "app/components/DataKey.h"
 #include "app/interfaces/game-scene/ControlPanel.h"
 #include "engine/core/StateListenerList.h"
+#include "engine/tarn/CardText.h"
+#include "engine/tarn/StateBuilder.h"
 #include "engine/tarn/StateEvents.h"
 #include "engine/tarn/TarnController.h"
 #include "gx/data/Data.h"
@@ -127,6 +129,59 @@ TEST_F(ControlPanelTest, SpeedsAndDifficultiesSetTheWaitingTime) {
         EXPECT_EQ(panel_->getWaitingTime(), c.waiting);
     }
     EXPECT_EQ(ControlPanel::getSpeedFactor(4), ControlPanel::getSpeedFactor(0)) << "two low bits";
+}
+
+TEST_F(ControlPanelTest, ADoubleSequenceTakesTheLeadOfALaterDeal) {
+    struct Case {
+        const char* why;
+        std::array<const char*, 4> hands;
+        bool firstDeal;
+        unsigned nextPlayer;
+        const char* required;
+    };
+    const Case cases[] = {
+        {"seat 2 after the leader takes the lead with its pairs",
+         {"3s 7c", "9s 9c", "4d 4h 5s 5c 6d 6h", "Kd"},
+         false,
+         2,
+         "4d 4h 5s 5c 6d 6h"},
+        {"the leader's own pairs change nothing",
+         {"3s 7c", "4d 4h 5s 5c 6d 6h", "9s 9c", "Kd"},
+         false,
+         1,
+         ""},
+        {"nobody holds any", {"3s 7c", "9s 9c", "Jd", "Kd"}, false, 1, ""},
+        {"the first deal is led with the three of spades",
+         {"3s 7c", "9s 9c", "4d 4h 5s 5c 6d 6h", "Kd"},
+         true,
+         0,
+         "3s"},
+        {"seat 0 without the user plays it as a computer seat",
+         {"4d 4h 5s 5c 6d 6h", "9s 9c", "3s", "Kd"},
+         false,
+         0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::array<CardCollection, 4> hands;
+        for (unsigned seat = 0; seat < 4; ++seat)
+            hands[seat] = engine::tarn::parseCards(c.hands[seat]).cards;
+        State state = StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+        if (!c.firstDeal) {
+            state.setNextPlayerIndex(1);
+            state.setRequiredCollection({});
+        }
+        auto& controller = static_cast<TarnController&>(*manager().getController());
+        controller.loadGame(state);
+        controller.pause();
+        panel_->checkCuopCai();
+        EXPECT_FALSE(controller.isPaused());
+        EXPECT_EQ(controller.getCurrentState()->getNextPlayerIndex(), c.nextPlayer);
+        EXPECT_EQ(controller.getCurrentState()->getRequiredCollection(),
+                  engine::tarn::parseCards(c.required).cards);
+        manager().getEventDispatcher()->clearEvents();
+    }
 }
 
 }  // namespace

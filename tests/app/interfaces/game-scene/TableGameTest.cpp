@@ -224,6 +224,55 @@ TEST_F(TableGameTest, AKilledGameResumesItsDealAndPaysItOnce) {
     }
 }
 
+// Leaving the table and coming back in the same run: the second table's
+// computer seats must move, or the deal never ends and the run is stopped.
+TEST_F(TableGameTest, TheTableOpensAgainInTheSameRunAndPlaysOn) {
+    constexpr const char* CloseReward =
+        "wait-for home 600\nwait-for rewardClaimButton 600\ntap-node rewardClaimButton\nwait 20\n"
+        "tap-node rewardCloseButton\nwait 30\n";
+    struct Case {
+        const char* why;
+        const char* screen;
+        std::string steps;
+    };
+    const Case cases[] = {
+        {"table, home, table resumed", "table-score-new",
+         std::string("wait 150\ntap-node backButton\n") + CloseReward +
+             "tap-node playScoreButton\nwait 30\ntap-node leftButton\n"},
+        {"table, home, a new table", "table-score-new",
+         std::string("wait 150\ntap-node backButton\n") + CloseReward +
+             "tap-node playScoreButton\nwait 30\ntap-node rightButton\nwait 40\n"
+             "tap-node playButton\n"},
+        {"the stake dialog opens a new table over the running one", "table-casino-new",
+         "wait 150\ntap-node bettingButton\nwait-for bettingDialog 120\nwait 30\n"
+         // The dialog's own play button (the seat has one of that name too).
+         "tap 240 67\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        GameProcess fresh;
+        std::swap(game_, fresh);
+        prepare();
+        const std::string script = game_.file("again.script");
+        std::ofstream(script) << c.steps;
+        const int pid = game_.start({"--fixed-step", "--open", c.screen, "--autoplay", "1",
+                                     "--deals", "1", "--script", script});
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                FAIL() << "the second table never finished a deal";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
 // A deal that is over, as the save holds it after its last event.
 State finishedDeal(PointMode mode) {
     State state = engine::tarn::StateBuilder(mode).build();
@@ -309,14 +358,15 @@ TEST_F(TableGameTest, ReachingTheGoalOpensTheFinalScore) {
     EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), std::max(0, 2 - place)) << "stars for the place";
 }
 
-// The user holds a twelve-card straight in spades and the two of hearts:
-// the straight cannot be beaten, the two ends the deal and freezes everyone.
+// The user holds a twelve-card straight in spades and the three of hearts.
+// No other seat holds twelve cards of one suit in a row, so the straight
+// cannot be beaten; the three then ends the deal and freezes everyone.
 TEST_F(TableGameTest, AScriptedDealFromTheDealToTheEnd) {
     const std::array<CardCollection, 4> hands = {
-        engine::tarn::parseCards("3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2h").cards,
-        engine::tarn::parseCards("3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2c").cards,
-        engine::tarn::parseCards("3d 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2d").cards,
-        engine::tarn::parseCards("3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2s").cards,
+        engine::tarn::parseCards("3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h").cards,
+        engine::tarn::parseCards("3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c").cards,
+        engine::tarn::parseCards("3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d").cards,
+        engine::tarn::parseCards("4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h").cards,
     };
     const State state =
         engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
@@ -328,11 +378,11 @@ TEST_F(TableGameTest, AScriptedDealFromTheDealToTheEnd) {
     const std::string end = game_.file("end.json");
     std::ofstream script(game_.file("deal.script"));
     script << "wait 60\nwait-for playButton 600\n"
-              "tap-card 2h\n"  // leads without the three of spades
+              "tap-card 3h\n"  // leads without the three of spades
               "wait 2\ndump "
            << refused
            << "\n"
-              "tap-card 2h\n";
+              "tap-card 3h\n";
     for (const char* card :
          {"3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "Js", "Qs", "Ks", "As"})
         script << "tap-card " << card << "\n";
@@ -340,7 +390,7 @@ TEST_F(TableGameTest, AScriptedDealFromTheDealToTheEnd) {
            << "\n"
               "tap-node playButton\n"
               "wait-for playButton 1200\n"
-              "tap-card 2h\n"
+              "tap-card 3h\n"
               "tap-node playButton\n"
               "wait 200\ndump "
            << end << "\n";

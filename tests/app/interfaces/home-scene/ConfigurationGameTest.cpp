@@ -97,6 +97,9 @@ TEST_F(ConfigurationGameTest, ANoticeHoldsTheLaunchSceneAndPromotionsReachTheHom
     EXPECT_EQ(notice.dialogs(), (std::vector<std::string>{"NotifyDialog"}));
     EXPECT_EQ(notice.node("description").text, "Máy chủ sẽ bảo trì lúc 2 giờ");
     EXPECT_FALSE(notice.node("defaultDescription").visible);
+    // The picture reaches the cache in its own time (a run or two).
+    for (int run = 0; run < 5 && !cached("/pic/promo.png"); ++run)
+        ASSERT_EQ(play("wait-for notifyDialog 300\nwait 200\n").status, 0);
     EXPECT_TRUE(cached("/pic/promo.png"));
 
     const auto home = play(
@@ -106,7 +109,40 @@ TEST_F(ConfigurationGameTest, ANoticeHoldsTheLaunchSceneAndPromotionsReachTheHom
     EXPECT_EQ(home.scene(), "HomeScene");
     EXPECT_TRUE(home.dialogs().empty());
     EXPECT_TRUE(home.node("promotionButton").visible);
+    EXPECT_EQ(home.fact("home", "promotion"), 3);
     EXPECT_EQ(countLines(home.err, "W/config"), 0) << home.err;
+}
+
+TEST_F(ConfigurationGameTest, ReadyPromotionsTakeTurnsEveryThreeSeconds) {
+    answer("/pic/other.jpg", {200, std::string(Png, PngSize)});
+    // A notice holds the launch scene, so the answer is in before the home
+    // screen whatever the speed of the frames.
+    answer("/verify", {200, R"({"Code":-1,"Message":"m","Info":{"VersionCode":"1.0","Promotes":[)"
+                            R"({"ID":8,"ImgUrls":[")" +
+                                url("/pic/other.jpg") + R"("]},{"ID":3,"ImgUrls":[")" +
+                                url("/pic/promo.png") + R"("]},{"ID":5,"ImgUrls":[]}]}})"});
+    const std::string past = "wait-for notifyDialog 600\ntap-node noButton\n";
+    // The pictures reach the cache in their own time (a run or two).
+    for (int run = 0; run < 5 && !(cached("/pic/other.jpg") && cached("/pic/promo.png")); ++run)
+        ASSERT_EQ(play(past).status, 0);
+    ASSERT_TRUE(cached("/pic/other.jpg") && cached("/pic/promo.png"));
+
+    const std::string home = past +
+                             "wait-for home 300\nwait 30\ntap-node rewardClaimButton\nwait 20\n"
+                             "tap-node rewardCloseButton\nwait 30\n";
+    // The turns go in id order: 3, 5 (no picture: the button hides), 8, 3.
+    struct Row {
+        int turns;
+        nlohmann::json promotion;
+    };
+    const Row rows[] = {{0, 3}, {1, nullptr}, {2, 8}, {3, 3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.turns);
+        const auto shown = play(home + "wait " + std::to_string(row.turns * 180 + 1) + "\n");
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        EXPECT_EQ(shown.fact("home", "promotion"), row.promotion);
+        EXPECT_EQ(shown.node("promotionButton").visible, !row.promotion.is_null());
+    }
 }
 
 TEST_F(ConfigurationGameTest, UpdateOffers) {
@@ -164,16 +200,14 @@ TEST_F(ConfigurationGameTest, BadAnswersAreLoggedOnceAndIgnored) {
          {200,
           R"({"Code":1,"Info":{"VersionCode":"1.0","Promotes":[{"ID":1,"ImgUrls":["file:///etc/passwd"]}]}})"},
          "picture address refused"},
-        {"a picture that does not decode",
-         {200, R"({"Code":1,"Info":{"VersionCode":"1.0","Promotes":[{"ID":1,"ImgUrls":[")" +
-                   url("/pic/broken.png") + R"("]}]}})"},
-         "not a PNG or JPEG"},
     };
-    answer("/pic/broken.png", {200, "GIF89a but not really"});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         answer("/verify", row.answer);
-        const auto shown = play("wait-for home 300\nwait 30\n");
+        // Scripted frames run faster than the clock: enough of them for the
+        // local answer to arrive. (Pictures that fail are tested without a
+        // window, where the answer's arrival is stepped.)
+        const auto shown = play("wait-for home 300\nwait 240\n");
         ASSERT_EQ(shown.status, 0) << shown.err;
         EXPECT_EQ(shown.scene(), "HomeScene");
         EXPECT_EQ(shown.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));

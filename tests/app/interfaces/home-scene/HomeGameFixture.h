@@ -33,6 +33,14 @@ struct Shown {
                 names.push_back(name.get<std::string>());
         return names;
     }
+    // A member the node of that name adds to its entry; null when absent.
+    nlohmann::json fact(const std::string& name, const std::string& member) const {
+        if (dump.is_object() && dump["nodes"].is_array())
+            for (const auto& entry : dump["nodes"])
+                if (entry.value("name", "") == name && entry.contains(member))
+                    return entry[member];
+        return nullptr;
+    }
     // The first node with that name, preferring a visible one.
     ShownNode node(const std::string& name) const {
         ShownNode shown;

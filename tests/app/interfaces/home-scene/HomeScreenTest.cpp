@@ -50,12 +50,9 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
         setClock(row.now);
         const auto before = play(testing::ReachHome);
         ASSERT_EQ(before.status, 0) << before.err;
-        ASSERT_FALSE(before.dialogs().empty());
-        EXPECT_EQ(before.dialogs()[0], "DailyRewardDialog");
-        // From the third start on, a day later, the rating prompt comes over
-        // the reward (once declined, never again).
-        const std::string answerRating =
-            before.dialogs().size() > 1 ? "tap-node declineButton\nwait 30\n" : "";
+        // From the third start on, a day later, the rating prompt follows the
+        // reward once it is closed.
+        ASSERT_EQ(before.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));
         const bool due = *row.shownAmount != '\0';
         EXPECT_EQ(before.node("rewardAmount").visible, due);
         EXPECT_EQ(before.node("rewardClaimButton").enabled, due);
@@ -76,8 +73,49 @@ TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
             EXPECT_EQ(after.node("timeLeft").text, "24:00:00");
             EXPECT_FALSE(after.node("rewardClaimButton").enabled);
         } else {
-            EXPECT_TRUE(after.dialogs().empty());
+            EXPECT_TRUE(after.dialogs().empty() ||
+                        after.dialogs() == std::vector<std::string>{"AppRateDialog"});
         }
+    }
+}
+
+TEST_F(HomeScreenTest, TheMenuAndTheBackKey) {
+    setClock(Start);
+    const std::string home = std::string(testing::ReachHome) +
+                             "tap-node rewardClaimButton\nwait 20\n"
+                             "tap-node rewardCloseButton\nwait 30\n";
+    struct Row {
+        const char* what;
+        const char* steps;
+        std::vector<std::string> dialogs;
+        bool menuOpen;
+    };
+    const Row rows[] = {
+        {"the menu unfolds", "tap-node menuButton\nwait 20\n", {}, true},
+        {"a tap outside folds it",
+         "tap-node menuButton\nwait 20\ntap 240 60\nwait 20\n",
+         {},
+         false},
+        {"a tap while it unfolds does nothing",
+         "tap-node menuButton\ntap 240 60\nwait 20\n",
+         {},
+         true},
+        {"settings",
+         "tap-node menuButton\nwait 20\ntap-node settingsRow\nwait 30\n",
+         {"SettingsDialog"},
+         false},
+        {"statistics",
+         "tap-node menuButton\nwait 20\ntap-node statisticsRow\nwait 30\n",
+         {"StatisticsDialog"},
+         false},
+        {"the back key asks whether to leave", "key back\nwait 30\n", {"ExitDialog"}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto shown = play(home + row.steps);
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        EXPECT_EQ(shown.dialogs(), row.dialogs);
+        EXPECT_EQ(shown.fact("expandedMenu", "shown"), row.menuOpen);
     }
 }
 
