@@ -117,7 +117,7 @@ constexpr const DataKeyEntry* findDataKeyEntry(unsigned id) {
     return nullptr;
 }
 
-// Whether a stored text decodes as the kind (in range, nothing trailing).
+// Whether a stored text decodes as the kind (in range, nothing trailing; texts are UTF-8).
 bool isValidText(ValueKind kind, const std::string& text);
 
 namespace detail {

@@ -1,6 +1,10 @@
 #include "app/components/GameData.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/files/JsonDepth.h"
 
 namespace lanterra {
 
@@ -42,7 +46,8 @@ bool GameData::parseThirteen(const std::string& text) {
 
 // Every wrong type surfaces as a json::exception from the typed accessors.
 bool GameData::parse(const std::string& text) {
-    if (text.empty())
+    // Deeper texts are no saved match, and would exhaust the stack of the JSON writer.
+    if (text.empty() || !stage::isJsonDepthWithin(text, MaxDepth))
         return false;
     const json document = json::parse(text);
     engine::KeyValueMap map;
@@ -55,8 +60,11 @@ bool GameData::parse(const std::string& text) {
     const auto& totals = document.at("total_points").get_ref<const json::array_t&>();
     totalPoints_.fill(0.0f);
     for (std::size_t seat = 0; seat < std::min<std::size_t>(totals.size(), SeatCount); ++seat) {
-        if (!totals[seat].is_number())
+        // A total past the float range would be stored as infinity, and written as null.
+        if (!totals[seat].is_number() ||
+            std::fabs(totals[seat].get<double>()) > std::numeric_limits<float>::max()) {
             return false;
+        }
         totalPoints_[seat] = totals[seat].get<float>();
     }
 

@@ -17,6 +17,8 @@ namespace lanterra {
 class GameData {
 public:
     static constexpr unsigned SeatCount = 4;
+    // The text nests three levels (the profiles); anything far deeper is no saved match.
+    static constexpr std::size_t MaxDepth = 8;
 
     GameData() = default;
     GameData(const GameData& other) { copy(other); }

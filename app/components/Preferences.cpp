@@ -1,5 +1,7 @@
 #include "app/components/Preferences.h"
 
+#include <filesystem>
+
 #include "app/components/DataKey.h"
 #include "app/components/GameClock.h"
 #include "app/components/MoneyDigest.h"
@@ -69,10 +71,43 @@ SaveFile& Preferences::file() const {
     return *file_;
 }
 
+stage::FolderLock Preferences::lockFolder() const {
+    const std::string& path = file().getPath();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    // Without a save path there is nothing to lock; a bare file name lives in ".".
+    return stage::FolderLock::lockData(path.empty() || !folder.empty() ? folder : ".");
+}
+
 const nlohmann::json& Preferences::document() const {
-    if (!document_)
+    if (!document_) {
+        const auto lock = lockFolder();
+        // Under the lock no write is half-way, so every temporary left is a killed one's.
+        if (const int removed = stage::FileUtils::removeStaleTemporaries(file().getPath())) {
+            stage::Log::write(
+                stage::LogLevel::Warning, "save",
+                "removed " + std::to_string(removed) + " temporary files of interrupted writes");
+        }
         document_ = file().read();
+    }
     return *document_;
+}
+
+// The file as another writer may have left it, with what this process has
+// not yet managed to write; the memory's document when the file holds no save.
+nlohmann::json Preferences::reread() const {
+    nlohmann::json fresh = file().read();
+    if (file().getFound() != SaveFile::Found::Save)
+        return *document_;
+    for (const auto& [key, value] : pending_.items())
+        fresh[key] = value;
+    return fresh;
+}
+
+void Preferences::commit(nlohmann::json document) const {
+    saved_ = file().write(document);
+    if (saved_)
+        pending_ = nlohmann::json::object();
+    document_ = std::move(document);
 }
 
 nlohmann::json Preferences::getGameData() const {
@@ -80,8 +115,11 @@ nlohmann::json Preferences::getGameData() const {
 }
 
 void Preferences::setGameData(const nlohmann::json& document) const {
-    document_ = document;
-    saved_ = file().write(document);
+    this->document();
+    const auto lock = lockFolder();
+    file().read();
+    pending_ = document;
+    commit(document);
 }
 
 bool Preferences::isSaveUnreadable() const {
@@ -90,10 +128,14 @@ bool Preferences::isSaveUnreadable() const {
 }
 
 void Preferences::flush(const nlohmann::json& members) const {
-    nlohmann::json merged = document();
-    for (const auto& [key, value] : members.items())
+    document();
+    const auto lock = lockFolder();
+    nlohmann::json merged = reread();
+    for (const auto& [key, value] : members.items()) {
         merged[key] = value;
-    setGameData(merged);
+        pending_[key] = value;
+    }
+    commit(std::move(merged));
 }
 
 std::optional<std::string> Preferences::storedText(const std::string& fullKey) const {

@@ -10,6 +10,11 @@
 // The game uses the process-wide instance; the CLI and the tests make their
 // own, each on a file of their choosing (one at a time: two initialised
 // stores would both answer).
+//
+// Other processes (thirteen-cli, a second copy of the game) may write the
+// same file: every write takes the folder's data lock, reads the file
+// afresh and changes only its own members, so no writer loses another's
+// value. Members whose write failed stay pending and go with the next one.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -19,6 +24,7 @@
 #include "app/components/GameData.h"
 #include "app/components/SaveFile.h"
 #include "gx/data/DataHandler.h"
+#include "platform/files/FolderLock.h"
 
 namespace lanterra {
 
@@ -53,11 +59,16 @@ public:
     const std::string& getSavePath() const { return file().getPath(); }
     // The save file exists but could not be read; it is moved aside at the next write.
     bool isSaveUnreadable() const;
+    // Where the last write moved the unreadable file; empty when it moved nothing.
+    const std::string& getMovedAside() const { return file().getMovedAside(); }
     // Whether the last write reached the file (the document is kept in memory either way).
     bool isSaved() const { return saved_; }
 
 private:
     SaveFile& file() const;
+    stage::FolderLock lockFolder() const;
+    nlohmann::json reread() const;
+    void commit(nlohmann::json document) const;
     const nlohmann::json& document() const;
     std::optional<std::string> storedText(const std::string& fullKey) const;
     std::string userMoney(const std::string& fullKey) const;
@@ -68,6 +79,7 @@ private:
     std::string savePath_;
     mutable std::optional<SaveFile> file_;
     mutable std::optional<nlohmann::json> document_;
+    mutable nlohmann::json pending_ = nlohmann::json::object();
     mutable bool saved_ = true;
 };
 

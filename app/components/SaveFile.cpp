@@ -1,37 +1,89 @@
 #include "app/components/SaveFile.h"
 
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
 #include "platform/core/base/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/JsonDepth.h"
 
 namespace lanterra {
 namespace {
 
+namespace fs = std::filesystem;
+using stage::FileUtils;
+
 constexpr const char* kTag = "save";
+
+// The copies "<prefix>N" beside the save, oldest first.
+std::vector<std::pair<unsigned, fs::path>> unreadableCopies(const std::string& prefix) {
+    const fs::path base(prefix);
+    const std::string stem = base.filename().string();
+    const fs::path folder = base.parent_path().empty() ? fs::path(".") : base.parent_path();
+    std::vector<std::pair<unsigned, fs::path>> copies;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0)
+            continue;
+        unsigned number = 0;
+        const char* first = name.data() + stem.size();
+        const char* last = name.data() + name.size();
+        const auto [stop, failure] = std::from_chars(first, last, number);
+        if (failure == std::errc() && stop == last)
+            copies.emplace_back(number, entry.path());
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
 
 }  // namespace
 
-nlohmann::json SaveFile::refuse(const std::string& reason) {
+nlohmann::json SaveFile::refuse(const std::string& reason, Found found) {
     stage::Log::write(stage::LogLevel::Error, kTag,
                       path_ + " " + reason + "; starting from defaults");
-    unreadable_ = true;
+    found_ = found;
     return nlohmann::json::object();
 }
 
 nlohmann::json SaveFile::read() {
-    unreadable_ = false;
-    const auto size = stage::FileUtils::fileSize(path_);
+    found_ = Found::Nothing;
+    switch (FileUtils::pathKind(path_)) {
+        case FileUtils::PathKind::Missing:
+            target_ = path_;
+            return nlohmann::json::object();
+        case FileUtils::PathKind::DanglingLink:
+            return refuse("is a link to nothing", Found::NotAFile);
+        case FileUtils::PathKind::NotAFile:
+            return refuse("is not a regular file", Found::NotAFile);
+        case FileUtils::PathKind::RegularFile:
+            break;
+    }
+    target_ = FileUtils::followLinks(path_);
+    const auto size = FileUtils::fileSize(target_);
     if (!size)
-        return nlohmann::json::object();
+        return refuse("cannot be read");
     if (*size > MaxBytes)
         return refuse("is too large to be a save");
-    const auto data = stage::FileUtils::readFile(path_);
+    const auto data = FileUtils::readFile(target_);
     if (!data)
         return refuse("cannot be read");
-    const auto text = scrambler_.unscramble(*data);
+    return decode(*data);
+}
+
+nlohmann::json SaveFile::decode(const std::string& data) {
+    const auto text = scrambler_.unscramble(data);
     if (!text)
         return refuse("is not a scrambled save");
+    found_ = Found::Save;
     if (text->empty())
         return nlohmann::json::object();
+    // Deeper documents are no save, and would exhaust the stack of the JSON writer.
+    if (!stage::isJsonDepthWithin(*text, MaxDepth))
+        return refuse("is nested too deeply to be a save");
     auto document = nlohmann::json::parse(*text, nullptr, false);
     if (document.is_discarded())
         return refuse("does not hold JSON (damaged, or another key)");
@@ -40,29 +92,57 @@ nlohmann::json SaveFile::read() {
     return document;
 }
 
+void SaveFile::dropOldCopies(const std::string& prefix) {
+    auto copies = unreadableCopies(prefix);
+    for (std::size_t i = 0; i + KeptUnreadableCopies < copies.size(); ++i) {
+        std::error_code error;
+        if (fs::remove(copies[i].second, error)) {
+            stage::Log::write(stage::LogLevel::Warning, kTag,
+                              "dropped the old unreadable copy " + copies[i].second.string() +
+                                  " (the newest " + std::to_string(KeptUnreadableCopies) +
+                                  " are kept)");
+        }
+    }
+}
+
+bool SaveFile::moveAside() {
+    const std::string prefix = target_ + UnreadableSuffix;
+    const auto copies = unreadableCopies(prefix);
+    const unsigned next = copies.empty() ? 1 : copies.back().first + 1;
+    const std::string aside = prefix + std::to_string(next);
+    if (!FileUtils::renameFile(target_, aside)) {
+        stage::Log::write(stage::LogLevel::Error, kTag,
+                          "cannot move " + target_ + " aside; not overwriting it");
+        return false;
+    }
+    stage::Log::write(stage::LogLevel::Warning, kTag, "the unreadable save was kept as " + aside);
+    movedAside_ = aside;
+    found_ = Found::Nothing;
+    dropOldCopies(prefix);
+    return true;
+}
+
 bool SaveFile::write(const nlohmann::json& document) {
+    movedAside_.clear();
     if (path_.empty()) {
         stage::Log::write(stage::LogLevel::Error, kTag,
                           "no writable folder; progress is kept in memory only");
         return false;
     }
-    if (unreadable_) {
-        const std::string aside = path_ + UnreadableSuffix;
-        if (!stage::FileUtils::renameFile(path_, aside)) {
-            stage::Log::write(stage::LogLevel::Error, kTag,
-                              "cannot move " + path_ + " aside; not overwriting it");
-            return false;
-        }
-        stage::Log::write(stage::LogLevel::Warning, kTag,
-                          "the unreadable save was kept as " + aside);
-        unreadable_ = false;
+    if (found_ == Found::NotAFile) {
+        stage::Log::write(stage::LogLevel::Error, kTag,
+                          path_ + " is not a regular file; not writing over it");
+        return false;
     }
-    if (!stage::FileUtils::writeFile(
-            path_, scrambler_.scramble(
-                       document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))) {
+    if (found_ == Found::Unreadable && !moveAside())
+        return false;
+    if (!FileUtils::writeFile(target_,
+                              scrambler_.scramble(document.dump(
+                                  -1, ' ', false, nlohmann::json::error_handler_t::replace)))) {
         stage::Log::write(stage::LogLevel::Error, kTag, "cannot write " + path_);
         return false;
     }
+    found_ = Found::Save;
     return true;
 }
 

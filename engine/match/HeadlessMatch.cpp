@@ -1,5 +1,6 @@
 #include "engine/match/HeadlessMatch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -19,6 +20,11 @@ core::ControllerManager& manager() {
 }
 // A deal that has not ended after this long has hung.
 constexpr std::int64_t kDealTimeout = 30LL * 60 * 1000 * 1000;
+// Idle waits, in microseconds: while a computer seat thinks, a short nap so
+// its move is picked up at once; while a turn is held back, until it is due,
+// but at most a frame of the table, whose frame loop would wake then too.
+constexpr std::int64_t kThinkingNap = 500;
+constexpr std::int64_t kFrame = 16 * 1000;
 }  // namespace
 
 HeadlessMatch::HeadlessMatch(const MatchConfig& config) : config_(config) {
@@ -91,19 +97,35 @@ bool HeadlessMatch::acceptEvent(const core::EventDispatcher::EventPointer& event
         const std::int64_t waiting = computeSeatTiming(config_.speed, 3).waiting * 1000;
         holdUntil_ = now + (id == kTurnToLeadEvent ? waiting / 2 : waiting);
     }
-    if (now < holdUntil_)
+    if (now < holdUntil_) {
+        heldBack_ = true;
         return false;
+    }
     holdUntil_ = 0;
     return true;
+}
+
+// Sleeps until there can be something to do: the loop must not spin a core
+// through the waiting time of every turn.
+void HeadlessMatch::waitForWork() const {
+    std::int64_t nap = kThinkingNap;
+    if (heldBack_) {
+        nap = std::clamp<std::int64_t>(holdUntil_ - core::nowMicroseconds(), 0, kFrame);
+    } else if (manager().getEventDispatcher()->hasEvents()) {
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(nap));
 }
 
 void HeadlessMatch::runFrame() {
     // Whole milliseconds, as the table's frame loop counts them; the
     // remainder carries over to the next frame.
     const std::int64_t now = core::nowMicroseconds();
-    if (lastFrame_ == 0) lastFrame_ = now;
+    if (lastFrame_ == 0)
+        lastFrame_ = now;
     const std::int64_t elapsed = (now - lastFrame_) / 1000;
     lastFrame_ += elapsed * 1000;
+    heldBack_ = false;
     manager().getEventDispatcher()->dispatchEvents(
         [this](const auto& event) { return acceptEvent(event); });
     manager().getScheduler()->process(elapsed);
@@ -123,9 +145,8 @@ DealRecord HeadlessMatch::playDeal() {
         runFrame();
         if (core::nowMicroseconds() - start > kDealTimeout)
             throw std::runtime_error("the deal did not end");
-        if (!gameOver_ && !manager().getEventDispatcher()->hasEvents()) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
+        if (!gameOver_)
+            waitForWork();
     }
     manager().getEventDispatcher()->dispatchEvents();
     const State& state = *controller_->getCurrentState();

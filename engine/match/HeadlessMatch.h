@@ -54,6 +54,7 @@ private:
     void onTurn(unsigned seat);
     void onMove(unsigned seat);
     void runFrame();
+    void waitForWork() const;
     bool acceptEvent(const core::EventDispatcher::EventPointer& event);
 
     MatchConfig config_;
@@ -63,6 +64,7 @@ private:
     bool gameOver_ = false;
     std::int64_t lastFrame_ = 0;
     std::int64_t holdUntil_ = 0;  // microseconds; pacing of turn events
+    bool heldBack_ = false;       // the last frame held a turn event back
     std::array<std::int64_t, tarn::kPlayerCount>
         thinkingSince_{};  // microseconds; 0 when not thinking
     DealRecord current_;

@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "platform/files/PropertyList.h"
@@ -16,6 +18,22 @@
 namespace stage {
 namespace fs = std::filesystem;
 namespace {
+
+// mkstemp fills the six X with letters and digits.
+constexpr std::string_view kTemporaryPattern = ".XXXXXX";
+
+bool isTemporaryOf(const std::string& name, const std::string& base) {
+    if (name.size() != base.size() + kTemporaryPattern.size() ||
+        name.compare(0, base.size(), base) != 0 || name[base.size()] != '.') {
+        return false;
+    }
+    for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!std::isalnum(c))
+            return false;
+    }
+    return true;
+}
 
 std::string withSlash(std::string path) {
     if (!path.empty() && path.back() != '/')
@@ -135,8 +153,11 @@ PlistValue::Dictionary FileUtils::getValueMapFromFile(const std::string& filenam
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& path) {
+    // Checked before opening: opening a fifo would wait for a writer for ever.
+    if (!isRegularFile(path))
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    if (!in || !isRegularFile(path))
+    if (!in)
         return std::nullopt;
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
@@ -154,7 +175,7 @@ std::optional<std::uintmax_t> FileUtils::fileSize(const std::string& path) {
 
 bool FileUtils::writeFile(const std::string& path, const std::string& data) {
     const fs::path target(path);
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(kTemporaryPattern);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return false;
@@ -170,6 +191,39 @@ bool FileUtils::writeFile(const std::string& path, const std::string& data) {
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+FileUtils::PathKind FileUtils::pathKind(const std::string& path) {
+    std::error_code error;
+    const auto link = fs::symlink_status(path, error);
+    if (error || !fs::exists(link))
+        return PathKind::Missing;
+    const auto target = fs::status(path, error);
+    if (error || !fs::exists(target))
+        return PathKind::DanglingLink;
+    return fs::is_regular_file(target) ? PathKind::RegularFile : PathKind::NotAFile;
+}
+
+std::string FileUtils::followLinks(const std::string& path) {
+    std::error_code error;
+    const auto resolved = fs::canonical(path, error);
+    return error ? path : resolved.string();
+}
+
+int FileUtils::removeStaleTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const std::string base = target.filename().string();
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (isTemporaryOf(name, base) && entry.is_regular_file(error) && !entry.is_symlink(error) &&
+            fs::remove(entry.path(), error)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace stage

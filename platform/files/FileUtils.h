@@ -7,7 +7,10 @@
 // THIRTEEN_DATA_DIR (the CLI and the tests point it elsewhere).
 //
 // Whole-file writes never leave half a file: the data goes to a temporary file
-// in the same folder, is flushed to the disk and then renamed over the old one.
+// in the same folder ("<name>.XXXXXX"), is flushed to the disk and then
+// renamed over the old one. A write killed half-way leaves its temporary;
+// removeStaleTemporaries clears them (under the data lock, so that no live
+// write loses its own).
 // Main thread only, like the rest of the engine.
 #include <cstdint>
 #include <optional>
@@ -21,6 +24,9 @@ namespace stage {
 class FileUtils {
 public:
     static constexpr const char* DataDirVariable = "THIRTEEN_DATA_DIR";
+
+    // What a path names, symbolic links followed.
+    enum class PathKind { Missing, RegularFile, DanglingLink, NotAFile };
 
     static FileUtils& getInstance();
 
@@ -54,6 +60,12 @@ public:
     static std::optional<std::uintmax_t> fileSize(const std::string& path);
     static bool writeFile(const std::string& path, const std::string& data);
     static bool renameFile(const std::string& from, const std::string& to);
+    static PathKind pathKind(const std::string& path);
+    // The file a write of `path` must replace: every symbolic link followed,
+    // so that the link stays and its target gets the new contents.
+    static std::string followLinks(const std::string& path);
+    // Removes the temporaries of interrupted writes of `path`; how many went.
+    static int removeStaleTemporaries(const std::string& path);
 
 private:
     FileUtils() = default;

@@ -1,5 +1,6 @@
 #include "platform/files/PlistValue.h"
 
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 
@@ -37,7 +38,12 @@ long long PlistValue::asInteger() const {
         return *integer;
     if (const auto* text = std::get_if<std::string>(&value_))
         return std::strtoll(text->c_str(), nullptr, 10);
-    return static_cast<long long>(asReal());
+    // Converting a double outside long long's range (or NaN) is undefined.
+    const double real = asReal();
+    constexpr double kLimit = 9.2e18;
+    if (!(real > -kLimit && real < kLimit))
+        return real >= kLimit ? LLONG_MAX : real <= -kLimit ? LLONG_MIN : 0;
+    return static_cast<long long>(real);
 }
 
 bool PlistValue::asBool() const {

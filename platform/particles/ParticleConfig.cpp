@@ -1,14 +1,23 @@
 #include "platform/particles/ParticleConfig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace stage {
 namespace {
 
+// A value that is no finite float (1e300, NaN) is no setting: the default stands.
 float real(const PlistValue::Dictionary& d, const char* key, float fallback) {
     auto it = d.find(key);
-    return it == d.end() ? fallback : static_cast<float>(it->second.asReal());
+    if (it == d.end()) {
+        return fallback;
+    }
+    const double value = it->second.asReal();
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()
+               ? static_cast<float>(value)
+               : fallback;
 }
 
 Color4F colour(const PlistValue::Dictionary& d, const char* key, Color4F fallback) {
@@ -39,7 +48,8 @@ bool ParticleConfig::fromDictionary(const PlistValue::Dictionary& d, ParticleCon
     c.texture = texture->second.asString();
     auto blend = d.find("blend");
     c.additive = blend != d.end() && blend->second.asString() == "additive";
-    c.maxParticles = std::clamp(static_cast<int>(real(d, "maxParticles", 50)), 1, 10000);
+    // Clamped as a float: the file's 1e30 must not reach the integer conversion.
+    c.maxParticles = static_cast<int>(std::clamp(real(d, "maxParticles", 50), 1.0f, 10000.0f));
     c.duration = real(d, "duration", -1);
     c.life = std::max(0.01f, real(d, "life", 1));
     c.lifeVariance = real(d, "lifeVariance", 0);

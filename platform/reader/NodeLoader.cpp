@@ -132,9 +132,12 @@ void NodeLoader::onHandlePropTypeSpriteFrame(Node*, Node*, const std::string& na
     unknown(name, PropertyType::SpriteFrame, reader);
 }
 
-void NodeLoader::onHandlePropTypeBlock(Node*, Node*, const std::string& name, const BlockRef&,
+void NodeLoader::onHandlePropTypeBlock(Node*, Node*, const std::string& name, const BlockRef& value,
                                        SceneReader& reader) {
-    unknown(name, PropertyType::Block, reader);
+    // A null block is how a scene file says "no handler here".
+    if (!value.selector.empty()) {
+        unknown(name, PropertyType::Block, reader);
+    }
 }
 
 }  // namespace stage

@@ -136,7 +136,7 @@ bool PropertyParser::parse(const json& v, PropertyType type, PropertyData& out, 
                 return false;
             }
             block.selector = v["selector"].get<std::string>();
-            const std::string target = v.value("target", std::string("owner"));
+            const json target = v.value("target", json("owner"));
             if (target != "owner" && target != "root") {
                 why = "target must be \"owner\" or \"root\"";
                 return false;

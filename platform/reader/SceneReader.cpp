@@ -49,10 +49,10 @@ Node* SceneReader::readNodeGraphFromString(const std::string& text, Ref* owner,
     property_.clear();
     owner_ = owner;
     root_ = nullptr;
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("root") ||
-        !document["root"].is_object()) {
-        report("not a scene file (a JSON object with a \"root\" node)");
+    std::string why;
+    const json document = SceneJson::parse(text, why);
+    if (document.is_discarded()) {
+        report(why);
         return nullptr;
     }
     return readNode(document["root"], nullptr, "root");
@@ -92,7 +92,11 @@ void SceneReader::loadSpriteSheet(const std::string& sheet) {
 Node* SceneReader::readNode(const json& description, Node* parent, const std::string& path) {
     path_ = path;
     property_.clear();
-    const std::string className = description.value("class", std::string());
+    std::string className;
+    if (!SceneJson::text(description, "class", className)) {
+        report("\"class\" must be a text");
+        return nullptr;
+    }
     NodeLoader* loader = library_.getNodeLoader(className);
     if (loader == nullptr) {
         report("unknown class \"" + className + "\"");
@@ -107,46 +111,15 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
         root_ = node;
     }
     reading_.push_back(node);
-    if (description.contains("name") && description["name"].is_string()) {
-        node->setName(description["name"].get<std::string>());
+    std::string name;
+    if (!SceneJson::text(description, "name", name)) {
+        report("\"name\" must be a text");
+    } else if (description.contains("name")) {
+        node->setName(name);
     }
-    if (description.contains("properties") && description["properties"].is_array()) {
-        for (const json& property : description["properties"]) {
-            readProperty(property, loader, node, parent);
-        }
-    }
-    if (description.contains("customProperties") && description["customProperties"].is_array()) {
-        for (const json& property : description["customProperties"]) {
-            readCustomProperty(property, node);
-        }
-    }
-    property_.clear();
-    if (description.contains("children") && description["children"].is_array()) {
-        int index = 0;
-        for (const json& child : description["children"]) {
-            const std::string label =
-                child.is_object() ? child.value("name", child.value("class", "?")) : "?";
-            Node* made =
-                child.is_object()
-                    ? readNode(child, node, path + "/" + std::to_string(index) + ":" + label)
-                    : nullptr;
-            if (made != nullptr) {
-                node->addChild(made);
-            }
-            ++index;
-            path_ = path;
-        }
-    }
-    property_.clear();
-    if (description.contains("member") && description["member"].is_string()) {
-        const std::string member = description["member"].get<std::string>();
-        node->setMemberName(member);
-        Ref* target = memberTargetOf(description.value("memberTarget", std::string("owner")));
-        auto* assigner = dynamic_cast<MemberVariableAssigner*>(target);
-        if (assigner == nullptr || !assigner->onAssignCCBMemberVariable(target, member, node)) {
-            report("member \"" + member + "\" is not taken");
-        }
-    }
+    readProperties(description, loader, node, parent);
+    readChildren(description, node, path);
+    readMember(description, node);
     reading_.pop_back();
     if (auto* listener = dynamic_cast<NodeLoaderListener*>(node)) {
         listener->onNodeLoaded(node, loader);
@@ -154,47 +127,88 @@ Node* SceneReader::readNode(const json& description, Node* parent, const std::st
     return node;
 }
 
-void SceneReader::readCustomProperty(const json& property, Node* node) {
-    property_ = property.is_object() ? property.value("name", std::string()) : std::string();
-    PropertyType type;
-    const std::string typeName =
-        property.is_object() ? property.value("type", std::string()) : std::string();
-    PropertyData data;
-    std::string why;
-    if (property_.empty() || !parsePropertyType(typeName, type)) {
-        report("unknown property type \"" + typeName + "\"");
+void SceneReader::readProperties(const json& description, NodeLoader* loader, Node* node,
+                                 Node* parent) {
+    for (const char* list : {"properties", "customProperties"}) {
+        if (!description.contains(list) || !description[list].is_array()) {
+            continue;
+        }
+        const bool custom = list[0] == 'c';
+        std::size_t index = 0;
+        for (const json& entry : description[list]) {
+            SceneJson::Property property;
+            std::string why;
+            const bool read = SceneJson::property(entry, property, why);
+            property_ = property.name.empty() ? "#" + std::to_string(index) : property.name;
+            ++index;
+            if (!read) {
+                report(why);
+            } else if (custom) {
+                readCustomProperty(property, node);
+            } else {
+                readProperty(property, loader, node, parent);
+            }
+        }
+    }
+    property_.clear();
+}
+
+void SceneReader::readChildren(const json& description, Node* node, const std::string& path) {
+    if (!description.contains("children") || !description["children"].is_array()) {
         return;
     }
-    if (!PropertyParser::parse(property.contains("value") ? property["value"] : json(), type, data,
-                               why)) {
-        report(why);
+    int index = 0;
+    for (const json& child : description["children"]) {
+        Node* made =
+            child.is_object()
+                ? readNode(child, node,
+                           path + "/" + std::to_string(index) + ":" + SceneJson::label(child))
+                : nullptr;
+        if (made != nullptr) {
+            node->addChild(made);
+        }
+        ++index;
+        path_ = path;
+    }
+    property_.clear();
+}
+
+void SceneReader::readMember(const json& description, Node* node) {
+    std::string member;
+    std::string targetName = "owner";
+    if (!SceneJson::text(description, "member", member)) {
+        report("\"member\" must be a text");
         return;
     }
-    Ref* target =
-        dynamic_cast<MemberVariableAssigner*>(node) ? static_cast<Ref*>(node) : targetOf(false);
-    if (auto* assigner = dynamic_cast<MemberVariableAssigner*>(target)) {
-        assigner->onAssignCCBCustomProperty(target, property_, data);
+    if (!SceneJson::text(description, "memberTarget", targetName) ||
+        (targetName != "owner" && targetName != "root" && targetName != "parent")) {
+        report("\"memberTarget\" must be \"owner\", \"root\" or \"parent\"");
+        return;
+    }
+    if (member.empty()) {
+        return;
+    }
+    node->setMemberName(member);
+    Ref* target = memberTargetOf(targetName);
+    auto* assigner = dynamic_cast<MemberVariableAssigner*>(target);
+    if (assigner == nullptr || !assigner->onAssignCCBMemberVariable(target, member, node)) {
+        report("member \"" + member + "\" is not taken");
     }
 }
 
-void SceneReader::readProperty(const json& property, NodeLoader* loader, Node* node, Node* parent) {
-    property_ = property.is_object() ? property.value("name", std::string()) : std::string();
-    PropertyType type;
-    const std::string typeName =
-        property.is_object() ? property.value("type", std::string()) : std::string();
-    if (property_.empty() || !parsePropertyType(typeName, type)) {
-        report("unknown property type \"" + typeName + "\"");
-        return;
+void SceneReader::readCustomProperty(const SceneJson::Property& property, Node* node) {
+    Ref* target =
+        dynamic_cast<MemberVariableAssigner*>(node) ? static_cast<Ref*>(node) : targetOf(false);
+    if (auto* assigner = dynamic_cast<MemberVariableAssigner*>(target)) {
+        assigner->onAssignCCBCustomProperty(target, property.name, property.data);
     }
-    PropertyData data;
-    std::string why;
-    if (!PropertyParser::parse(property.contains("value") ? property["value"] : json(), type, data,
-                               why)) {
-        report(why);
-        return;
-    }
-    const std::string& name = property_;
-    switch (type) {
+}
+
+void SceneReader::readProperty(const SceneJson::Property& property, NodeLoader* loader, Node* node,
+                               Node* parent) {
+    const std::string& name = property.name;
+    const PropertyData& data = property.data;
+    switch (property.type) {
         case PropertyType::Check:
             loader->onHandlePropTypeCheck(node, parent, name, std::get<bool>(data), *this);
             break;

@@ -5,17 +5,21 @@
 // name. Member names and callback blocks are resolved by the owner object
 // (or the file's root node), through the reader callbacks it implements.
 // Problems are logged with the file, the node path and the property; a
-// node of an unknown class is left out with its subtree; nothing throws.
+// node of an unknown class is left out with its subtree; nothing throws,
+// whatever the file holds (wrong JSON types, nesting past
+// SceneJson::MaxNodeDepth levels of nodes).
 #include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/base/Ref.h"
+#include "platform/reader/SceneJson.h"
 
 namespace stage {
 
 class Node;
+class NodeLoader;
 class NodeLoaderLibrary;
 
 class SceneReader : public Ref {
@@ -43,9 +47,13 @@ public:
 
 private:
     Node* readNode(const nlohmann::json& description, Node* parent, const std::string& path);
-    void readProperty(const nlohmann::json& property, class NodeLoader* loader, Node* node,
+    void readProperties(const nlohmann::json& description, NodeLoader* loader, Node* node,
+                        Node* parent);
+    void readChildren(const nlohmann::json& description, Node* node, const std::string& path);
+    void readMember(const nlohmann::json& description, Node* node);
+    void readProperty(const SceneJson::Property& property, NodeLoader* loader, Node* node,
                       Node* parent);
-    void readCustomProperty(const nlohmann::json& property, Node* node);
+    void readCustomProperty(const SceneJson::Property& property, Node* node);
     Ref* targetOf(bool root) const;
     Ref* memberTargetOf(const std::string& target) const;
 

@@ -16,12 +16,15 @@ Node* SpriteLoader::createNode(Node*, SceneReader&) {
 
 void SpriteLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name,
                                          bool value, SceneReader& reader) {
-    auto* sprite = static_cast<Sprite*>(node);
-    if (name == "flippedX") {
+    // The label, layer and nine-slice loaders share these handlers, and their
+    // nodes are no sprites: a file naming a sprite's property on one of them
+    // gets the report of an unknown property, not a write into another type.
+    auto* sprite = dynamic_cast<Sprite*>(node);
+    if (sprite != nullptr && name == "flippedX") {
         sprite->setFlippedX(value);
-    } else if (name == "flippedY") {
+    } else if (sprite != nullptr && name == "flippedY") {
         sprite->setFlippedY(value);
-    } else if (name == "additive") {
+    } else if (sprite != nullptr && name == "additive") {
         sprite->setBlend(value ? Renderer::Blend::Additive : Renderer::Blend::Premultiplied);
     } else {
         NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
@@ -48,12 +51,13 @@ void SpriteLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::str
 
 void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
                                                SpriteFrame* value, SceneReader& reader) {
-    if (name != "spriteFrame") {
+    auto* sprite = dynamic_cast<Sprite*>(node);
+    if (name != "spriteFrame" || sprite == nullptr) {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, value, reader);
     } else if (value == nullptr) {
         reader.report("sprite frame not found");
     } else {
-        static_cast<Sprite*>(node)->setSpriteFrame(value);
+        sprite->setSpriteFrame(value);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/core/base/Create.h"
@@ -37,14 +39,72 @@ bool copyFromSurface(SDL_Surface* decoded, std::vector<std::uint8_t>& pixels, in
     return true;
 }
 
+std::uint32_t bigEndian(const std::uint8_t* p, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        value = (value << 8) | p[i];
+    }
+    return value;
+}
+
+bool pngSize(const std::uint8_t* data, std::size_t size, std::uint32_t& width,
+             std::uint32_t& height) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < 24 || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4)) {
+        return false;
+    }
+    width = bigEndian(data + 16, 4);
+    height = bigEndian(data + 20, 4);
+    return true;
+}
+
+// The first start-of-frame segment of a JPEG holds its size.
+bool jpegSize(const std::uint8_t* data, std::size_t size, std::uint32_t& width,
+              std::uint32_t& height) {
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) {
+        return false;
+    }
+    std::size_t at = 2;
+    while (at + 4 <= size && data[at] == 0xFF) {
+        const std::uint8_t marker = data[at + 1];
+        const std::size_t length = bigEndian(data + at + 2, 2);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > size) {
+                return false;
+            }
+            height = bigEndian(data + at + 5, 2);
+            width = bigEndian(data + at + 7, 2);
+            return true;
+        }
+        if (length < 2) {
+            return false;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool Image::claimedSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+    std::uint32_t w = 0, h = 0;
+    if (data == nullptr || !(pngSize(data, size, w, h) || jpegSize(data, size, w, h))) {
+        return false;
+    }
+    // Clamped so that the caller's comparison is all it takes.
+    width = static_cast<int>(std::min<std::uint32_t>(w, MaxSide + 1));
+    height = static_cast<int>(std::min<std::uint32_t>(h, MaxSide + 1));
+    return true;
+}
 
 Image* Image::create() {
     return makeAutoreleased<Image>();
 }
 
 bool Image::initWithRawData(const std::uint8_t* data, int width, int height, bool premultiplied) {
-    if (data == nullptr || width <= 0 || height <= 0) {
+    if (data == nullptr || width <= 0 || height <= 0 || width > MaxSide || height > MaxSide) {
         return false;
     }
     width_ = width;
@@ -55,7 +115,10 @@ bool Image::initWithRawData(const std::uint8_t* data, int width, int height, boo
 }
 
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
-    if (data == nullptr || size == 0) {
+    int claimedWidth = 0, claimedHeight = 0;
+    if (size > static_cast<std::size_t>(INT_MAX) ||
+        !claimedSize(data, size, claimedWidth, claimedHeight) || claimedWidth <= 0 ||
+        claimedHeight <= 0 || claimedWidth > MaxSide || claimedHeight > MaxSide) {
         return false;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -96,9 +159,13 @@ bool Image::saveToPNG(const std::string& path) const {
     if (surface == nullptr) {
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    // IMG_SavePNG ignores the result of closing the file, and buffered bytes
+    // that never reached the disk (a full one, /dev/full) fail only there.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    const bool encoded = file != nullptr && IMG_SavePNG_RW(surface, file, 0) == 0;
+    const bool closed = file != nullptr && SDL_RWclose(file) == 0;
     SDL_FreeSurface(surface);
-    return saved;
+    return encoded && closed;
 }
 
 void Image::premultiplyAlpha() {

@@ -1,6 +1,8 @@
 #pragma once
 // Pixels in memory: RGBA, 8 bits a component, rows from the top. Decodes
-// PNG and JPEG (through SDL_image) and writes PNG.
+// PNG and JPEG (through SDL_image) and writes PNG. The size a file claims
+// is read from its header and checked before anything is decoded: a small
+// hostile file must not make the decoder allocate gigabytes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +13,12 @@ namespace stage {
 
 class Image : public Ref {
 public:
+    // Larger than any texture the game's GL guarantees, far below what hurts.
+    static constexpr int MaxSide = 8192;
+
     static Image* create();
+    // The width and height a PNG or JPEG header claims; false for other data.
+    static bool claimedSize(const std::uint8_t* data, std::size_t size, int& width, int& height);
 
     bool initWithRawData(const std::uint8_t* data, int width, int height, bool premultiplied);
     // Encoded bytes of a PNG or JPEG file; false (and nothing kept) when not decodable.

@@ -94,16 +94,17 @@ TextStyle Label::style(float size) const {
     const float s = Director::getInstance().getContentScaleFactor();
     TextStyle st;
     st.font = font_;
-    st.pixelSize = static_cast<int>(std::lround(size * s));
+    st.pixelSize = toPixels(size * s, text_limits::MaxFontPixels);
     st.color = textColor_;
-    st.wrapWidth = static_cast<int>(dimensions_.width * s);
+    // Wrapping wider than a bitmap may be is no wrapping at all.
+    st.wrapWidth = std::max(0, toPixels(std::floor(dimensions_.width * s), text_limits::MaxSide));
     st.align = hAlign_;
-    st.outline = static_cast<int>(std::lround(outline_ * s));
+    st.outline = toPixels(outline_ * s, text_limits::MaxEffect);
     st.outlineColor = outlineColor_;
     st.shadow = shadow_;
     st.shadowColor = shadowColor_;
     st.shadowOffset = {shadowOffset_.width * s, shadowOffset_.height * s};
-    st.shadowBlur = static_cast<int>(std::lround(shadowBlur_ * s));
+    st.shadowBlur = toPixels(static_cast<float>(shadowBlur_) * s, text_limits::MaxEffect);
     return st;
 }
 

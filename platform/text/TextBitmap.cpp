@@ -16,6 +16,21 @@ struct Coverage {
     std::vector<std::uint8_t> alpha;
 };
 
+// An upper bound of the pixels SDL_ttf would allocate for the text, measured
+// without setting it: every line at most as wide as the whole text on one
+// line, or as the wrapping width.
+bool fitsTheLimits(TTF_Font* font, const std::string& text, const TextStyle& style) {
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
+        return false;
+    }
+    const long long lines = 1 + std::count(text.begin(), text.end(), '\n');
+    const long long lineWidth = std::max(width, style.wrapWidth);
+    const long long area = (width + lineWidth * lines) * std::max(height, TTF_FontLineSkip(font));
+    const long long limit = static_cast<long long>(text_limits::MaxSide) * text_limits::MaxSide;
+    return area <= limit;
+}
+
 bool setGlyphs(TTF_Font* font, const std::string& text, const TextStyle& style, int outline,
                Coverage& out) {
     TTF_SetFontOutline(font, outline);
@@ -113,20 +128,26 @@ bool TextBitmap::render(const std::string& text, const TextStyle& style, TextBit
         return false;
     }
     Coverage glyphs;
-    if (!setGlyphs(font, text, style, 0, glyphs)) {
+    if (!fitsTheLimits(font, text, style) || !setGlyphs(font, text, style, 0, glyphs)) {
         return false;
     }
     Coverage outline;
-    const bool outlined = style.outline > 0 && setGlyphs(font, text, style, style.outline, outline);
-    const int margin = outlined ? style.outline : 0;
+    const int outlineWidth = std::min(style.outline, text_limits::MaxEffect);
+    const bool outlined = outlineWidth > 0 && setGlyphs(font, text, style, outlineWidth, outline);
+    const int margin = outlined ? outlineWidth : 0;
     Coverage shadow = outlined ? outline : glyphs;
-    const int blurRadius = style.shadow ? style.shadowBlur : 0;
+    const int blurRadius =
+        style.shadow ? std::clamp(style.shadowBlur, 0, text_limits::MaxEffect) : 0;
     blur(shadow, blurRadius);
-    const int dx = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.x)) : 0;
-    const int dy = style.shadow ? -static_cast<int>(std::lround(style.shadowOffset.y)) : 0;
+    const int dx = style.shadow ? toPixels(style.shadowOffset.x, text_limits::MaxSide) : 0;
+    const int dy = style.shadow ? -toPixels(style.shadowOffset.y, text_limits::MaxSide) : 0;
     const int baseW = glyphs.width + 2 * margin;
     const int baseH = glyphs.height + 2 * margin;
     const int padLeft = std::max(0, -dx), padTop = std::max(0, -dy);
+    if (baseW + std::abs(dx) > text_limits::MaxSide ||
+        baseH + std::abs(dy) > text_limits::MaxSide) {
+        return false;
+    }
     out.width = baseW + std::abs(dx);
     out.height = baseH + std::abs(dy);
     out.pixels.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);

@@ -16,7 +16,8 @@ struct TextBitmap {
     int height = 0;
     std::vector<std::uint8_t> pixels;  // premultiplied RGBA, rows from the top
 
-    // False when nothing could be set (empty text or no font).
+    // False when nothing could be set (empty text, no font, or a bitmap
+    // larger than text_limits::MaxSide on a side, which is refused unmade).
     static bool render(const std::string& text, const TextStyle& style, TextBitmap& out);
 };
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #ifndef THIRTEEN_GAME_BINARY
@@ -35,23 +36,42 @@ std::string GameProcess::file(const std::string& name) const {
 }
 
 int GameProcess::start(const std::vector<std::string>& arguments) const {
+    // Everything the child needs is made before the fork: the child of a
+    // process with threads (a test's local server) may only call
+    // async-signal-safe functions until exec, and an allocation can wait for
+    // ever on a lock another thread held at the fork.
     const std::string errFile = file("stderr.txt");
+    std::string binary = THIRTEEN_GAME_BINARY;
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> argv{binary.data()};
+    for (std::string& argument : copies) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    std::map<std::string, std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text(*entry);
+        const auto equals = text.find('=');
+        variables[text.substr(0, equals)] =
+            equals == std::string::npos ? std::string() : text.substr(equals + 1);
+    }
+    for (const auto& [name, value] : env_) {
+        variables[name] = value;
+    }
+    std::vector<std::string> entries;
+    for (const auto& [name, value] : variables) {
+        entries.push_back(name + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : entries) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        for (const auto& [name, value] : env_) {
-            setenv(name.c_str(), value.c_str(), 1);
-        }
         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(err, 2);
-        std::vector<char*> argv;
-        std::string binary = THIRTEEN_GAME_BINARY;
-        argv.push_back(binary.data());
-        std::vector<std::string> copies = arguments;
-        for (std::string& argument : copies) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        execv(binary.c_str(), argv.data());
+        execve(binary.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     return pid;

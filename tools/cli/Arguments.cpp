@@ -1,5 +1,6 @@
 #include "tools/cli/Arguments.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -8,6 +9,7 @@ namespace thirteen::cli {
 Arguments::Arguments(const std::vector<std::string>& words,
                      const std::set<std::string>& valueOptions,
                      const std::set<std::string>& flags) {
+    std::set<std::string> given;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "--help" || word == "-h") {
@@ -23,6 +25,10 @@ Arguments::Arguments(const std::vector<std::string>& words,
         if (auto eq = name.find('='); eq != std::string::npos) {
             inlineValue = name.substr(eq + 1);
             name = name.substr(0, eq);
+        }
+        if ((flags.count(name) || valueOptions.count(name)) && !given.insert(name).second) {
+            // Which of two values was meant is anybody's guess.
+            fail("option --" + name + " is given twice");
         }
         if (flags.count(name) && !inlineValue) {
             flags_.insert(name);
@@ -55,8 +61,9 @@ std::optional<std::uint64_t> Arguments::number(const std::string& option, std::u
     errno = 0;
     char* end = nullptr;
     unsigned long long parsed = std::strtoull(text->c_str(), &end, 10);
-    if (text->empty() || (*text)[0] == '-' || *end != '\0' || errno == ERANGE || parsed < low ||
-        parsed > high) {
+    // strtoull skips blanks and takes a sign: " -1" would read as 2^64 - 1.
+    const bool digitsOnly = !text->empty() && std::isdigit(static_cast<unsigned char>((*text)[0]));
+    if (!digitsOnly || *end != '\0' || errno == ERANGE || parsed < low || parsed > high) {
         fail("bad value '" + *text + "' for --" + option + " (a whole number from " +
              std::to_string(low) + " to " + std::to_string(high) + ")");
         return std::nullopt;
@@ -71,7 +78,8 @@ std::optional<double> Arguments::real(const std::string& option, double low, dou
     errno = 0;
     char* end = nullptr;
     double parsed = std::strtod(text->c_str(), &end);
-    if (text->empty() || *end != '\0' || errno == ERANGE || !(parsed >= low && parsed <= high)) {
+    if (text->empty() || std::isspace(static_cast<unsigned char>((*text)[0])) || *end != '\0' ||
+        errno == ERANGE || !(parsed >= low && parsed <= high)) {
         fail("bad value '" + *text + "' for --" + option);
         return std::nullopt;
     }

@@ -84,6 +84,8 @@ int runMoves(const std::vector<std::string>& words, Io& io) {
         !readCards(args.value("table").value_or(""), "TABLE", table, error)) {
         return usageError(io, error);
     }
+    if (hand.empty())
+        return usageError(io, "HAND has no cards");
     if (!(table & hand).empty()) {
         return usageError(
             io, "duplicate card '" + engine::getDescription((table & hand).lowest()) + "'");

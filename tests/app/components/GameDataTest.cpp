@@ -80,6 +80,10 @@ TEST(GameDataTest, RejectedTexts) {
     lacksSeatZero["state"].erase("player_0_collection");
     json numberInState = sampleText();
     numberInState["state"]["point_mode"] = 1;
+    // Parsed as it stands, walking it would run out of stack.
+    const std::string deepState = with("state", "deep")
+                                      .replace(with("state", "deep").find("\"deep\""), 6,
+                                               std::string(200000, '[') + std::string(200000, ']'));
     struct Bad {
         const char* why;
         std::string text;
@@ -90,11 +94,13 @@ TEST(GameDataTest, RejectedTexts) {
         {"an array", "[]"},
         {"no state", without("state")},
         {"state is an array", with("state", json::array())},
+        {"state nested 200000 deep", deepState},
         {"a state value that is no text", numberInState.dump()},
         {"the deal lacks seat 0's hand", lacksSeatZero.dump()},
         {"no totals", without("total_points")},
         {"totals are a text", with("total_points", "1,2,3,4")},
         {"a total that is no number", with("total_points", json::array({1, "2"}))},
+        {"a total past the float range", with("total_points", json::array({3.9e40, 0, 0, 0}))},
         {"no profiles", without("profiles")},
         {"profiles are an object", with("profiles", json::object())},
         {"seat 4", with("profiles", json::parse(R"([{"player_index":4,"profile_index":0}])"))},

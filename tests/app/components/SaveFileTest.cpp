@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "app/components/DataKey.h"
@@ -13,7 +15,10 @@ namespace {
 
 class SaveFileTest : public testing::StoreFixture {
 protected:
-    std::string aside() const { return savePath() + SaveFile::UnreadableSuffix; }
+    std::string aside(unsigned copy = 1) const {
+        return savePath() + SaveFile::UnreadableSuffix + std::to_string(copy);
+    }
+
     // Every listed value answers a text its type decodes, whatever the file held.
     void expectEveryReadDecodes() const {
         for (const auto& entry : DataKeyTable) {
@@ -62,6 +67,117 @@ TEST_F(SaveFileTest, UnreadableFilesAreMovedAsideBeforeTheFirstWrite) {
     }
 }
 
+// A document nested past any save's depth is unreadable, like other damage:
+// writing it back would run the JSON writer out of stack.
+TEST_F(SaveFileTest, DeeplyNestedDocumentsAreUnreadable) {
+    const std::size_t depth = 50000;
+    const std::string deep = "{\"6\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    writeDocument(deep);
+    const std::string stored = readRaw();
+    Preferences& store = restart();
+    EXPECT_TRUE(store.isSaveUnreadable());
+    EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 0u);
+    gx::set<Data<DataKey::Wins>>(3u);
+    EXPECT_TRUE(store.isSaved());
+    EXPECT_EQ(stage::FileUtils::readFile(aside()), stored);
+    EXPECT_EQ(readDocument(), (nlohmann::json{{"6", "3"}}));
+}
+
+// Every corruption keeps its own copy; the oldest go once there are too many.
+TEST_F(SaveFileTest, EachUnreadableCopyKeepsItsOwnName) {
+    const int corruptions = SaveFile::KeptUnreadableCopies + 2;
+    for (int n = 1; n <= corruptions; ++n) {
+        SCOPED_TRACE(n);
+        writeRaw("damage " + std::to_string(n));
+        restart();
+        gx::set<Data<DataKey::Wins>>(1u);
+        EXPECT_EQ(stage::FileUtils::readFile(aside(n)), "damage " + std::to_string(n));
+    }
+    const int dropped = corruptions - SaveFile::KeptUnreadableCopies;
+    for (int n = 1; n <= corruptions; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(std::filesystem::exists(aside(n)), n > dropped);
+    }
+    EXPECT_NE(lastLog_.find("dropped the old unreadable copy " + aside(dropped)), std::string::npos)
+        << lastLog_;
+}
+
+TEST_F(SaveFileTest, TemporariesOfKilledWritesGoAtTheNextStart) {
+    writeDocument(R"({"15":"4"})");
+    const char* stale[] = {"thirteen-save.dx.a1B2c3", "thirteen-save.dx.ZZZZZZ"};
+    const char* kept[] = {"thirteen-save.dx.unreadable.1", "thirteen-save.dx.abc",
+                          "other.dx.a1B2c3", "thirteen-save.dx.a1B2c3d"};
+    for (const char* name : stale)
+        ASSERT_TRUE(stage::FileUtils::writeFile(folder_.file(name), "half"));
+    for (const char* name : kept)
+        ASSERT_TRUE(stage::FileUtils::writeFile(folder_.file(name), "keep"));
+    restart();
+    EXPECT_EQ(gx::get<Data<DataKey::Difficulty>>(), 4u);
+    for (const char* name : stale)
+        EXPECT_FALSE(std::filesystem::exists(folder_.file(name))) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder_.file(name))) << name;
+}
+
+TEST_F(SaveFileTest, ASaveThatIsALinkIsWrittenThroughToItsTarget) {
+    std::filesystem::create_directory(folder_.file("real"));
+    const std::string target = folder_.file("real/save.dx");
+    ASSERT_TRUE(stage::FileUtils::writeFile(
+        target, SaveScrambler(THIRTEEN_FILE_KEY).scramble(R"({"15":"4"})")));
+    std::filesystem::create_symlink(target, savePath());
+    restart();
+    EXPECT_EQ(gx::get<Data<DataKey::Difficulty>>(), 4u);
+    gx::set<Data<DataKey::Wins>>(2u);
+    EXPECT_TRUE(std::filesystem::is_symlink(savePath()));
+    EXPECT_EQ(readDocument(), (nlohmann::json{{"15", "4"}, {"6", "2"}}));
+}
+
+// What is not a file is reported unreadable and is never written over.
+TEST_F(SaveFileTest, ThingsThatAreNotFilesAreUnreadableAndLeftAlone) {
+    struct Thing {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        std::filesystem::file_type type;
+    };
+    const Thing rows[] = {
+        {"a fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         std::filesystem::file_type::fifo},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         std::filesystem::file_type::directory},
+        {"a link to nothing",
+         [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); },
+         std::filesystem::file_type::not_found},
+        {"a link to a device",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         std::filesystem::file_type::character},
+    };
+    for (const Thing& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::filesystem::remove_all(savePath());
+        row.make(savePath());
+        Preferences& store = restart();
+        EXPECT_TRUE(store.isSaveUnreadable());
+        EXPECT_EQ(gx::get<Data<DataKey::Difficulty>>(), 3u);
+        gx::set<Data<DataKey::Wins>>(2u);
+        EXPECT_FALSE(store.isSaved());
+        EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 2u);
+        EXPECT_EQ(std::filesystem::status(savePath()).type(), row.type);
+        EXPECT_FALSE(std::filesystem::exists(aside()));
+    }
+}
+
+// Another process wrote the file since this one read it: a write keeps its values.
+TEST_F(SaveFileTest, AWriteKeepsWhatAnotherWriterStoredMeanwhile) {
+    restart();
+    gx::set<Data<DataKey::Wins>>(1u);
+    SaveFile other(savePath(), THIRTEEN_FILE_KEY);
+    nlohmann::json document = other.read();
+    document["7"] = "5";
+    ASSERT_TRUE(other.write(document));
+    gx::set<Data<DataKey::Difficulty>>(4u);
+    EXPECT_EQ(readDocument(), (nlohmann::json{{"6", "1"}, {"7", "5"}, {"15", "4"}}));
+}
+
 TEST_F(SaveFileTest, TruncatedAtAnyLengthTheFileIsKeptAndDefaultsAreRead) {
     const std::string good =
         SaveScrambler(THIRTEEN_FILE_KEY)
@@ -74,7 +190,8 @@ TEST_F(SaveFileTest, TruncatedAtAnyLengthTheFileIsKeptAndDefaultsAreRead) {
         EXPECT_EQ(gx::get<Data<DataKey::Difficulty>>(), 3u);
         expectEveryReadDecodes();
         gx::set<Data<DataKey::Wins>>(1u);
-        ASSERT_EQ(stage::FileUtils::readFile(aside()), cut);
+        // Each damaged file is the next copy.
+        ASSERT_EQ(stage::FileUtils::readFile(aside(length)), cut);
     }
 }
 

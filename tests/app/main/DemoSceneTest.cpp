@@ -8,6 +8,7 @@
 #include "app/main/GameRunner.h"
 #include "app/main/ResourcePackages.h"
 #include "app/main/ViewerLoaders.h"
+#include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/files/FileUtils.h"
 #include "platform/reader/NodeLoaderLibrary.h"
@@ -132,6 +133,8 @@ TEST(SceneFilesTest, EverySceneFileOfTheResourcesPassesTheSchema) {
         ++checked;
     }
     EXPECT_GE(checked, 2);
+    // No frame runs here: release what the frame's pool still holds.
+    stage::AutoreleasePool::getInstance().clear();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/core/scene/Scene.h"
 #include "platform/reader/NodeLoaderLibrary.h"
 #include "platform/reader/ReaderCallbacks.h"
+#include "platform/reader/SceneJson.h"
 #include "platform/reader/SceneReader.h"
 #include "platform/reader/SceneSchema.h"
 #include "platform/render/Image.h"
@@ -211,6 +212,27 @@ TEST_F(LoaderTest, BadScenesAreReportedNotFatal) {
          scene("VxWidget",
                R"({"name": "block", "type": "block", "value": {"selector": "onNothing"}})"),
          "handler \"onNothing\" is not known"},
+        {"a class that is no text", scene("VxWidget", "", R"(, "children": [{"class": 5}])"),
+         "root/0:VxWidget/0:?: \"class\" must be a text"},
+        {"a child's name that is no text", scene("VxWidget", "", R"(, "name": 7)"),
+         "root/0:VxWidget: \"name\" must be a text"},
+        {"a property name that is no text",
+         scene("VxWidget", R"({"name": 3, "type": "float", "value": 1})"),
+         "property \"#0\": a property needs a name (a text)"},
+        {"a property type that is no text",
+         scene("VxWidget", R"({"name": "scale", "type": ["float"], "value": 1})"),
+         "property \"scale\": the property type must be a text"},
+        {"a member target that is no text",
+         scene("VxWidget", "", R"(, "member": "title", "memberTarget": 9)"),
+         "\"memberTarget\" must be \"owner\", \"root\" or \"parent\""},
+        {"a sprite's flip on a colour layer, which is no sprite",
+         scene("LayerColor", R"({"name": "flippedX", "type": "check", "value": true})"),
+         "property \"flippedX\" of type check is not known to this class"},
+        {"a block target that is no text",
+         scene("VxWidget",
+               R"({"name": "block", "type": "block",
+                   "value": {"selector": "onPlayPressed", "target": 1}})"),
+         "property \"block\": target must be \"owner\" or \"root\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -224,6 +246,74 @@ TEST_F(LoaderTest, BadScenesAreReportedNotFatal) {
     }
     EXPECT_EQ(reader_->readNodeGraphFromString("{not json", nullptr, "x"), nullptr);
     EXPECT_EQ(reader_->readNodeGraphFromFile("no-such-scene.json"), nullptr);
+}
+
+// Each level of nodes is a stack frame of the reader: a hostile depth is refused whole.
+TEST_F(LoaderTest, NodesNestedTooDeeplyAreRefused) {
+    auto nested = [](std::size_t levels) {
+        std::string text = R"({"root": )";
+        for (std::size_t i = 0; i < levels; ++i)
+            text += R"({"class": "Node", "children": [)";
+        for (std::size_t i = 0; i < levels; ++i)
+            text += "]}";
+        return text + "}";
+    };
+    EXPECT_NE(reader_->readNodeGraphFromString(nested(SceneJson::MaxNodeDepth), nullptr, "ok"),
+              nullptr);
+    EXPECT_TRUE(reader_->getProblems().empty());
+    EXPECT_EQ(reader_->readNodeGraphFromString(nested(100000), nullptr, "deep.json"), nullptr);
+    ASSERT_EQ(reader_->getProblems().size(), 1u);
+    EXPECT_EQ(reader_->getProblems()[0].rfind("deep.json: -: nested too deeply", 0), 0u)
+        << reader_->getProblems()[0];
+    const auto problems = SceneSchema::check(nested(100000), library_, "deep.json");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("deep.json: nested too deeply", 0), 0u) << problems[0];
+}
+
+TEST_F(LoaderTest, ANullBlockBindsNothingQuietly) {
+    for (const char* name : {"block", "anyBlock"}) {
+        SCOPED_TRACE(name);
+        reader_ = new SceneReader(library_);
+        reader_->release();
+        Owner owner;
+        load(scene("ButtonEx",
+                   R"({"name": ")" + std::string(name) + R"(", "type": "block", "value": null})"),
+             &owner);
+        EXPECT_TRUE(reader_->getProblems().empty()) << reader_->getProblems().front();
+        EXPECT_FALSE(gx::detail::UiWidgetCallback::getInstance().hasActiveClickCallback());
+    }
+}
+
+// The authoring check meets the same hostile types as the reader, and reports them.
+TEST_F(LoaderTest, SchemaCheckReportsValuesOfTheWrongJsonType) {
+    struct Bad {
+        const char* why;
+        std::string text;
+        const char* expected;
+    };
+    const Bad rows[] = {
+        {"class", R"({"root": {"class": 1}})", "x.json: root: \"class\" must be a text"},
+        {"child name",
+         R"({"root": {"class": "Node", "children": [{"class": "Node", "name": {}}]}})",
+         "x.json: root/0:Node: \"name\" must be a text"},
+        {"property name", R"({"root": {"class": "Node", "properties": [{"name": 1}]}})",
+         "x.json: root: property \"\": a property needs a name (a text)"},
+        {"property type",
+         R"({"root": {"class": "Node", "properties": [{"name": "tag", "type": 2}]}})",
+         "x.json: root: property \"tag\": the property type must be a text"},
+        {"member target", R"({"root": {"class": "Node", "memberTarget": false}})",
+         "x.json: root: \"memberTarget\" must be a text"},
+        {"block target",
+         R"({"root": {"class": "Node", "properties": [{"name": "b", "type": "block",
+             "value": {"selector": "s", "target": []}}]}})",
+         "x.json: root: property \"b\": target must be \"owner\" or \"root\""},
+    };
+    for (const Bad& row : rows) {
+        SCOPED_TRACE(row.why);
+        const auto problems = SceneSchema::check(row.text, library_, "x.json");
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0], row.expected);
+    }
 }
 
 TEST_F(LoaderTest, SchemaCheckNamesFileNodeAndProperty) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "gx/image/Download.h"
+#include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scheduler.h"
 #include "platform/net/HttpClient.h"
@@ -41,6 +42,8 @@ protected:
         server_.stop();
         thread_.join();
         stage::TextureCache::getInstance().removeAllTextures();
+        // Only the scheduler runs here, no frame: release what the frame's pool still holds.
+        stage::AutoreleasePool::getInstance().clear();
     }
     std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;

@@ -2,6 +2,7 @@
 
 #include "gx/shader/ShaderManager.h"
 #include "gx/shader/ShaderUtils.h"
+#include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/base/Log.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
@@ -19,7 +20,11 @@ protected:
                 assertions_ += tag == stage::Log::AssertionTag;
             });
     }
-    void TearDown() override { stage::Log::setSink(std::move(previous_)); }
+    void TearDown() override {
+        stage::Log::setSink(std::move(previous_));
+        // No frame runs here: release what the frame's pool still holds.
+        stage::AutoreleasePool::getInstance().clear();
+    }
     stage::Log::Sink previous_;
     int assertions_ = 0;
 };

@@ -1,6 +1,9 @@
+#include <limits>
+
 #include "RenderFixture.h"
 #include "platform/core/base/AutoreleasePool.h"
 #include "platform/text/Label.h"
+#include "platform/text/TextBitmap.h"
 
 namespace {
 
@@ -34,6 +37,35 @@ TEST_F(LabelTest, ShrinkOverflowFitsTheBox) {
     EXPECT_EQ(label->getContentSize(), (Size{80, 24}));
     label->setString("OK");
     EXPECT_FLOAT_EQ(label->getRenderingFontSize(), 20);
+}
+
+// Sizes from scene files: a hostile one is refused or clamped, never allocated.
+TEST_F(LabelTest, HostileSizesMakeNoHugeBitmap) {
+    TextStyle style;
+    style.pixelSize = 20;
+    style.shadow = true;
+    style.shadowOffset = {1e6f, 1e6f};
+    TextBitmap bitmap;
+    EXPECT_FALSE(TextBitmap::render("Thirteen", style, bitmap));
+    EXPECT_TRUE(bitmap.pixels.empty());
+    style.shadowOffset = {4, -4};
+    EXPECT_TRUE(TextBitmap::render("Thirteen", style, bitmap));
+    style.wrapWidth = 0;
+    EXPECT_FALSE(TextBitmap::render(std::string(20000, 'W'), style, bitmap));
+
+    auto* label = Label::createWithTTF("Thirteen", "", 20);
+    label->enableShadow({0, 0, 0, 128}, Size{1e6f, 1e6f});
+    EXPECT_EQ(label->getTexture(), nullptr);
+    const float hostile[] = {1e30f, -1e30f, std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::infinity()};
+    for (float value : hostile) {
+        SCOPED_TRACE(value);
+        auto* sized = Label::createWithTTF("Thirteen", "", 20);
+        sized->setFontSize(value);
+        sized->setDimensions(value, value);
+        sized->enableOutline({0, 0, 0, 255}, 3);
+        sized->enableShadow({0, 0, 0, 128}, Size{value, value}, 1000000);
+    }
 }
 
 TEST_F(LabelTest, UnknownFontNamesFallBackToDejaVu) {

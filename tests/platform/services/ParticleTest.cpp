@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/particles/ParticleSystem.h"
@@ -96,6 +100,39 @@ TEST(ParticleConfigTest, ReadsTheFileFormatAndRefusesOthers) {
         EXPECT_FALSE(why.empty());
     }
     EXPECT_EQ(ParticleSystem::create("particles/none.plist"), nullptr);
+    // No frame runs here: release what the frame's pool still holds.
+    AutoreleasePool::getInstance().clear();
+}
+
+// Counts from a file: clamped as floats, so 1e30 and NaN never reach an integer conversion.
+TEST(ParticleConfigTest, HostileNumbersAreClampedOrIgnored) {
+    struct Case {
+        const char* why;
+        double maxParticles;
+        int expected;
+    };
+    const Case rows[] = {
+        {"far too many", 1e30, 10000},
+        {"fewer than one", -1e30, 1},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), 50},
+        {"infinite", std::numeric_limits<double>::infinity(), 50},
+        {"past the float range", 1e300, 50},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.why);
+        PlistValue::Dictionary d;
+        d["format"] = PlistValue(std::string("thirteen-particles-1"));
+        d["texture"] = PlistValue(std::string("particle-star.png"));
+        d["maxParticles"] = PlistValue(row.maxParticles);
+        d["life"] = PlistValue(row.maxParticles);
+        ParticleConfig c;
+        std::string why;
+        ASSERT_TRUE(ParticleConfig::fromDictionary(d, c, why)) << why;
+        EXPECT_EQ(c.maxParticles, row.expected);
+        EXPECT_TRUE(std::isfinite(c.life));
+    }
+    EXPECT_EQ(PlistValue(1e30).asInteger(), LLONG_MAX);
+    EXPECT_EQ(PlistValue(std::numeric_limits<double>::quiet_NaN()).asInteger(), 0);
 }
 
 }  // namespace

@@ -168,12 +168,15 @@ void checkSounds(const fs::path& root, const RequiredAssets& required, Report& r
         return;
     }
     double total = 0;
+    std::size_t decoded = 0;
     for (const std::string& name : required.effects) {
         double seconds = 0;
         std::string why;
         if (!probe.decodeEffect(root / name, seconds, why)) {
             report.fault((root / name).string() + ": does not decode (" + why + ")");
+            continue;
         }
+        ++decoded;
         total += seconds;
     }
     for (const std::string& name : required.music) {
@@ -186,7 +189,8 @@ void checkSounds(const fs::path& root, const RequiredAssets& required, Report& r
         }
         out << "music: " << name << " " << seconds << " s\n";
     }
-    out << "effects: " << required.effects.size() << " decoded, " << total << " s in all\n";
+    out << "effects: " << decoded << " of " << required.effects.size() << " decoded, " << total
+        << " s in all\n";
 }
 
 }  // namespace

@@ -82,15 +82,14 @@ int set(std::vector<std::string>& words, Preferences& store, Io& io) {
     if (!lanterra::isValidText(item->getKind(), value)) {
         return usageError(io, "'" + value + "' is not a valid value for " + item->describe());
     }
-    const bool movedAside = store.isSaveUnreadable();
     store.initialize();
     gx::detail::set0(item->getId(), item->getKey(), value);
-    if (!store.isSaved())
-        return failed(io, "cannot write " + store.getSavePath());
-    if (movedAside) {
-        io.err << "thirteen-cli: the unreadable file was kept as " << store.getSavePath()
-               << lanterra::SaveFile::UnreadableSuffix << '\n';
+    if (!store.isSaved()) {
+        return store.isSaveUnreadable() ? unreadable(io, store)
+                                        : failed(io, "cannot write " + store.getSavePath());
     }
+    if (!store.getMovedAside().empty())
+        io.err << "thirteen-cli: the unreadable file was kept as " << store.getMovedAside() << '\n';
     return kOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/components/GameData.h"
 #include "gx/data/DataFormat.h"
 
 namespace thirteen::cli {
@@ -43,8 +44,9 @@ std::optional<SaveItem> SaveItem::take(std::vector<std::string>& words, std::siz
     const bool keyed = item.entry_ && item.entry_->seatKeyed;
     if (keyed) {
         const auto seat = words.size() > valueWords ? parseNumber(words.front()) : std::nullopt;
-        if (!seat) {
-            error = item.describe() + " needs a seat index as KEY";
+        if (!seat || *seat >= lanterra::GameData::SeatCount) {
+            error = item.describe() + " needs a seat index from 0 to " +
+                    std::to_string(lanterra::GameData::SeatCount - 1) + " as KEY";
             return std::nullopt;
         }
         item.key_ = gx::DataFormat<unsigned>::createKey(*seat);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -84,6 +88,11 @@ TEST_F(SaveCommandTest, RefusedAndBadRequests) {
         {"negative id", {"get", "-1"}, "bad data id '-1'"},
         {"missing id", {"get"}, "missing data id"},
         {"money without a seat", {"get", "18"}, "needs a seat index"},
+        {"a fifth seat", {"set", "18", "7", "100"}, "needs a seat index from 0 to 3"},
+        {"a text that is not UTF-8", {"set", "16", "1.\xff"}, "is not a valid value"},
+        {"a half character", {"set", "16", "\xe1\xbb"}, "is not a valid value"},
+        {"an overlong slash", {"set", "16", "\xc0\xaf"}, "is not a valid value"},
+        {"a file given twice", {"dump", "--file", "/tmp/x"}, "option --file is given twice"},
         {"a key for an id without one", {"get", "15", "2"}, "too many words"},
         {"missing value", {"set", "15"}, "missing VALUE"},
         {"value of the wrong type",
@@ -144,9 +153,49 @@ TEST_F(SaveCommandTest, AnUnreadableFileIsReportedAndKeptAside) {
     EXPECT_NE(dump.err.find("is not a readable save file"), std::string::npos);
     const Result set = run({"set", "6", "4"});
     EXPECT_EQ(set.status, 0);
-    EXPECT_NE(set.err.find(".unreadable"), std::string::npos);
-    EXPECT_EQ(stage::FileUtils::readFile(path() + ".unreadable"), "not a save");
+    EXPECT_NE(set.err.find(path() + ".unreadable.1"), std::string::npos) << set.err;
+    EXPECT_EQ(stage::FileUtils::readFile(path() + ".unreadable.1"), "not a save");
     EXPECT_EQ(document(), (nlohmann::json{{"6", "4"}}));
+}
+
+// Not a file in the save's place: every verb fails (exit 1) and nothing is written over it.
+TEST_F(SaveCommandTest, SomethingThatIsNotAFileIsUnreadable) {
+    ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+    const std::vector<std::string> verbs[] = {{"dump"}, {"get", "6"}, {"game"}, {"set", "6", "4"}};
+    for (const auto& verb : verbs) {
+        SCOPED_TRACE(verb.front());
+        const Result result = run(verb);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("is not a readable save file"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(std::filesystem::status(path()).type(), std::filesystem::file_type::fifo);
+}
+
+// Writers in separate processes on different ids: the folder's lock makes
+// each read-modify-write whole, so every last value is in the file.
+TEST_F(SaveCommandTest, ConcurrentWritersLoseNoValue) {
+    const char* ids[] = {"6", "7", "8"};
+    constexpr int kRounds = 40;
+    std::vector<pid_t> writers;
+    for (const char* id : ids) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int status = 0;
+            for (int round = 1; round <= kRounds && status == 0; ++round)
+                status = run({"set", id, std::to_string(round)}).status;
+            ::_exit(status);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t writer : writers) {
+        int status = -1;
+        ::waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (const char* id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(document().value(id, ""), std::to_string(kRounds));
+    }
 }
 
 }  // namespace

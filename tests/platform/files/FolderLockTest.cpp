@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/files/FolderLock.h"
+#include "tests/platform/files/TemporaryFolder.h"
+
+namespace stage {
+namespace {
+
+// Whether a separate process finds the instance lock of `folder` free.
+bool freeInAnotherProcess(const std::string& folder) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(FolderLock::tryLockInstance(folder) ? 0 : 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FolderLockTest, OneInstanceAtATime) {
+    testing::TemporaryFolder folder;
+    {
+        auto first = FolderLock::tryLockInstance(folder.path());
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(first->isHeld());
+        EXPECT_FALSE(FolderLock::tryLockInstance(folder.path()));
+        EXPECT_FALSE(freeInAnotherProcess(folder.path()));
+        // The data lock is another file: the running game never holds off a write.
+        EXPECT_TRUE(FolderLock::lockData(folder.path()).isHeld());
+    }
+    EXPECT_TRUE(freeInAnotherProcess(folder.path()));
+    EXPECT_TRUE(FolderLock::tryLockInstance(folder.path()));
+}
+
+TEST(FolderLockTest, AKilledHolderLeavesTheFolderFree) {
+    testing::TemporaryFolder folder;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        auto lock = FolderLock::tryLockInstance(folder.path());
+        char byte = lock ? 1 : 0;
+        (void)::write(ready[1], &byte, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 1);
+    EXPECT_FALSE(FolderLock::tryLockInstance(folder.path()));
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(FolderLock::tryLockInstance(folder.path()));
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST(FolderLockTest, AFolderThatCannotHoldALockHoldsNothing) {
+    testing::TemporaryFolder folder;
+    const std::string missing = folder.file("gone");
+    EXPECT_FALSE(FolderLock::lockData(missing).isHeld());
+    EXPECT_FALSE(FolderLock::lockData("").isHeld());
+    auto instance = FolderLock::tryLockInstance(missing);
+    ASSERT_TRUE(instance);
+    EXPECT_FALSE(instance->isHeld());
+}
+
+}  // namespace
+}  // namespace stage
