@@ -31,8 +31,9 @@ public:
     virtual void assignCollections(const Hands& hands) = 0;
     virtual void processCommand(const detail::StateCommandProtocolBase& command) = 0;
     virtual bool canProcessCommand(const detail::StateCommandProtocolBase& command) const = 0;
-    // first and second: milliseconds; the search gets the smaller.
-    virtual void think(unsigned seat, std::int64_t first, std::int64_t second) = 0;
+    // first and second: milliseconds; the search gets the smaller, and the
+    // difficulty level its budget within that time.
+    virtual void think(unsigned seat, std::int64_t first, std::int64_t second, int level) = 0;
 };
 
 }  // namespace engine::core

@@ -59,7 +59,7 @@ void HeadlessMatch::onTurn(unsigned seat) {
         case SeatPolicy::Kind::Mcts: {
             const SeatTiming timing = computeSeatTiming(config_.speed, policy.level);
             thinkingSince_[seat] = core::nowMicroseconds();
-            controller_->think(seat, timing.waiting, timing.thinking);
+            controller_->think(seat, timing.waiting, timing.thinking, policy.level);
             break;
         }
         case SeatPolicy::Kind::Random:
@@ -67,6 +67,9 @@ void HeadlessMatch::onTurn(unsigned seat) {
             break;
         case SeatPolicy::Kind::Greedy:
             controller_->applyAction(greedyMove(*state));
+            break;
+        case SeatPolicy::Kind::Human:
+            controller_->applyAction(config_.askHuman(seat, *state));
             break;
     }
 }
@@ -101,7 +104,8 @@ void HeadlessMatch::runFrame() {
     // Whole milliseconds, as the table's frame loop counts them; the
     // remainder carries over to the next frame.
     const std::int64_t now = core::nowMicroseconds();
-    if (lastFrame_ == 0) lastFrame_ = now;
+    if (lastFrame_ == 0)
+        lastFrame_ = now;
     const std::int64_t elapsed = (now - lastFrame_) / 1000;
     lastFrame_ += elapsed * 1000;
     manager().getEventDispatcher()->dispatchEvents(
