@@ -123,7 +123,7 @@ DealRecord HeadlessMatch::playDeal() {
         controller_->continueGame();
     }
     const std::int64_t start = core::nowMicroseconds();
-    while (!gameOver_) {
+    while (!gameOver_ && !stopped_) {
         runFrame();
         if (core::nowMicroseconds() - start > kDealTimeout)
             throw std::runtime_error("the deal did not end");
@@ -131,6 +131,8 @@ DealRecord HeadlessMatch::playDeal() {
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     }
+    if (stopped_)
+        return current_;
     manager().getEventDispatcher()->dispatchEvents();
     const State& state = *controller_->getCurrentState();
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {

@@ -47,8 +47,12 @@ public:
     HeadlessMatch(const HeadlessMatch&) = delete;
     HeadlessMatch& operator=(const HeadlessMatch&) = delete;
 
-    // Plays the next deal to its end (newGame first, continueGame after).
+    // Plays the next deal to its end (newGame first, continueGame after), or
+    // until stop is called; a stopped deal's record holds no results.
     DealRecord playDeal();
+    // Ends the match after the move being made; safe inside a listener.
+    void stop() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
     tarn::TarnController& controller() const { return *controller_; }
 
 private:
@@ -63,6 +67,7 @@ private:
     core::StateListenerList listeners_;
     unsigned dealsPlayed_ = 0;
     bool gameOver_ = false;
+    bool stopped_ = false;
     std::int64_t lastFrame_ = 0;
     std::int64_t holdUntil_ = 0;  // microseconds; pacing of turn events
     std::array<std::int64_t, tarn::kPlayerCount>
