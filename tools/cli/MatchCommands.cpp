@@ -292,6 +292,19 @@ int runMatch(const std::vector<std::string>& words, Io& io) {
     return kOk;
 }
 
+// What the expert decides by: every root move's visits over all searches.
+void printPooledVisits(const std::vector<mcts::SearchFigures<Action>>& figures, Io& io) {
+    std::map<std::uint64_t, std::pair<Action, unsigned long long>> pooled;
+    for (const auto& search : figures) {
+        for (const auto& child : search.root)
+            pooled.try_emplace(child.action.hash(), child.action, 0).first->second.second +=
+                child.visits;
+    }
+    io.out << "pooled visits:\n";
+    for (const auto& [hash, entry] : pooled)
+        io.out << "  " << entry.second << "  " << entry.first << "\n";
+}
+
 int runThink(const std::vector<std::string>& words, Io& io) {
     Arguments args(words, {"seed", "after", "level", "speed", "mode", "position", "search-seed"},
                    {});
@@ -359,9 +372,12 @@ int runThink(const std::vector<std::string>& words, Io& io) {
             io.out << ", " << search.microseconds / 1000.0 << " ms";
         io.out << " -> " << search.action << "\n";
     }
-    io.out << "searches run: " << figures.size() << "\nvotes:\n";
+    io.out << "searches run: " << figures.size()
+           << (figures.empty() ? " (the only legal move needs no search)" : "") << "\nvotes:\n";
     for (const auto& [hash, vote] : votes)
         io.out << "  " << vote.second << "  " << vote.first << "\n";
+    if (parameter.style == SearchStyle::Expert)
+        printPooledVisits(figures, io);
     return kOk;
 }
 
