@@ -90,7 +90,7 @@ void BM_Decision(benchmark::State& bench) {
     bench.counters["of_cap"] = iterations / searches / parameter.iterationCount;
 }
 BENCHMARK(BM_Decision)
-    ->DenseRange(kLowestLevel, kExpertLevel)
+    ->DenseRange(kLowestLevel, kHighestLevel)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

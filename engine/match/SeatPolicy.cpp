@@ -10,7 +10,7 @@ std::optional<SeatPolicy> SeatPolicy::parse(const std::string& text) {
     if (text == "greedy")
         return SeatPolicy{Kind::Greedy, 0};
     if (text.size() == 6 && text.compare(0, 5, "mcts:") == 0 &&
-        text[5] >= '0' + tarn::kLowestLevel && text[5] <= '0' + tarn::kExpertLevel) {
+        text[5] >= '0' + tarn::kLowestLevel && text[5] <= '0' + tarn::kHighestLevel) {
         return SeatPolicy{Kind::Mcts, text[5] - '0'};
     }
     return std::nullopt;

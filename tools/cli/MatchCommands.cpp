@@ -315,7 +315,7 @@ int runThink(const std::vector<std::string>& words, Io& io) {
     if (auto seed = args.number("seed", 0, UINT64_MAX))
         engine::core::random::injectSeed(*seed);
     const auto after = args.number("after", 0, 1000).value_or(0);
-    const auto level = args.number("level", kLowestLevel, kExpertLevel);
+    const auto level = args.number("level", kLowestLevel, kHighestLevel);
     if (!args.value("level"))
         args.fail("think needs --level L (1 to 6)");
     const double speed = args.real("speed", 0.001, 100).value_or(0.5);

@@ -191,7 +191,7 @@ int runPlay(const std::vector<std::string>& words, Io& io) {
         args.fail("bad value '" + mode + "' for --mode (casino or score)");
     config.mode = mode == "score" ? PointMode::Score : PointMode::Casino;
     const int level =
-        static_cast<int>(args.number("level", kLowestLevel, kExpertLevel).value_or(3));
+        static_cast<int>(args.number("level", kLowestLevel, kHighestLevel).value_or(3));
     const auto seed = args.number("seed", 0, UINT32_MAX);
     if (!args.positional().empty())
         args.fail("unexpected word '" + args.positional().front() + "'");

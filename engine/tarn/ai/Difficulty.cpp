@@ -9,12 +9,12 @@ namespace engine::tarn {
 
 namespace {
 bool isLevel(int level) {
-    return level >= kLowestLevel && level <= kExpertLevel;
+    return level >= kLowestLevel && level <= kHighestLevel;
 }
 }  // namespace
 
 double getDifficultyFactor(int level) {
-    static constexpr std::array<double, kExpertLevel> factors{0.06125, 0.125, 0.5, 0.75, 1.0, 1.0};
+    static constexpr std::array<double, kHighestLevel> factors{0.06125, 0.125, 0.5, 0.75, 1.0, 1.0};
     if (!isLevel(level)) {
         engine::core::devlog::write("%s function:%s line:%d\n", __FILE__, __func__, __LINE__);
         return 1.0;
@@ -29,7 +29,7 @@ double getDifficultyFactor(int level) {
 // the one below does; the expert spends more again but owes most of its
 // strength to its style (see SearchStyle).
 SearchBudget getSearchBudget(int level) {
-    static constexpr std::array<SearchBudget, kExpertLevel> budgets{{
+    static constexpr std::array<SearchBudget, kHighestLevel> budgets{{
         {4, 30, SearchStyle::Classic},
         {4, 90, SearchStyle::Classic},
         {4, 300, SearchStyle::Classic},

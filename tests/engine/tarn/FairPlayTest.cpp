@@ -113,7 +113,7 @@ TEST(FairPlayTest, HiddenCardsNeverChangeTheSearch) {
         ASSERT_FALSE(state.isTerminal()) << c.what;
         const State other = resplit(state);
         ASSERT_NE(state, other) << c.what << ": nothing hidden to split differently";
-        for (int level = kLowestLevel; level <= kExpertLevel; ++level) {
+        for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
             SCOPED_TRACE(std::string(c.what) + ", level " + std::to_string(level));
             const Search first = searchSeeded(state, level);
             EXPECT_EQ(first.figures.size(), Parameter::forLevel(level, 1).threadCount *
