@@ -356,8 +356,9 @@ int runThink(const std::vector<std::string>& words, Io& io) {
     }
     io.out << ": " << parameter.threadCount << " workers x " << parameter.searchCount
            << " searches, at most " << parameter.iterationCount << " iterations each, "
-           << (parameter.style == SearchStyle::Expert ? "guided play-outs, pooled visits"
-                                                      : "random play-outs, majority vote")
+           << (parameter.style == SearchStyle::Expert
+                   ? "own points, guided play-outs, pooled visits"
+                   : "random play-outs, majority vote")
            << "\n";
     io.out << "chosen: " << chosen << "\n";
     std::map<std::uint64_t, std::pair<Action, unsigned>> votes;

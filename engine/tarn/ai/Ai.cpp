@@ -3,8 +3,9 @@
 #include "engine/tarn/ai/GuidedPlayout.h"
 #include "engine/tarn/ai/RandomizedNodeCreator.h"
 #include "mcts/TreeBuilder.h"
+#include "mcts/backpropagation/MaximizeReward.h"
 #include "mcts/backpropagation/MaximizeRewardDifference.h"
-#include "mcts/normalizer/ApproxSigmoid.h"
+#include "mcts/normalizer/ScaledSigmoid.h"
 #include "mcts/parallel/MajorSelection.h"
 #include "mcts/parallel/PooledVisits.h"
 #include "mcts/selection/SelectMaxChild.h"
@@ -16,13 +17,34 @@ namespace {
 
 using Node = mcts::Node<State>;
 
-template <class Vote, class Simulation>
+// A deal's points mostly lie within a few units of 0 (places are worth ±2
+// chips or 0..3 points): this scale keeps their differences nearly linear.
+constexpr int kPointsScale = 4;
+
+// The timed levels: the lead over the best opponent, uniformly random
+// play-outs and a majority of the searches' answers.
+struct ClassicSearch {
+    using Backup = mcts::backpropagation::MaximizeRewardDifference<Node>;
+    using Vote = mcts::parallel::MajorSelection<Action>;
+    using Playout = mcts::simulation::RandomPlayout;
+};
+
+// The expert: its own points, the cheap play in the play-outs and the root
+// visits of all searches pooled.
+struct ExpertSearch {
+    using Backup =
+        mcts::backpropagation::MaximizeReward<Node, mcts::normalizer::ScaledSigmoid<kPointsScale>>;
+    using Vote = mcts::parallel::PooledVisits<Action>;
+    using Playout = GuidedPlayout;
+};
+
+template <class Style>
 Action runSearch(const State& state, const Parameter& parameter,
                  std::vector<mcts::SearchFigures<Action>>* figures) {
-    auto builder = mcts::make_tree_builder(Vote::byHash(), RandomizedNodeCreator{},
-                                           mcts::selection::UpperConfidenceBound<Node>{},
-                                           mcts::backpropagation::MaximizeRewardDifference<Node>{},
-                                           mcts::selection::SelectMaxChild<Node>{}, Simulation{});
+    auto builder = mcts::make_tree_builder(
+        Style::Vote::byHash(), RandomizedNodeCreator{},
+        mcts::selection::UpperConfidenceBound<Node>{}, typename Style::Backup{},
+        mcts::selection::SelectMaxChild<Node>{}, typename Style::Playout{});
     builder.timeLimit = parameter.duration;
     builder.workerCount = parameter.threadCount;
     builder.searchesPerWorker = parameter.searchCount;
@@ -54,10 +76,8 @@ Action searchMove(const State& state, const Parameter& parameter,
         return *only;
     }
     if (parameter.style == SearchStyle::Expert)
-        return runSearch<mcts::parallel::PooledVisits<Action>, GuidedPlayout>(state, parameter,
-                                                                              figures);
-    return runSearch<mcts::parallel::MajorSelection<Action>, mcts::simulation::RandomPlayout>(
-        state, parameter, figures);
+        return runSearch<ExpertSearch>(state, parameter, figures);
+    return runSearch<ClassicSearch>(state, parameter, figures);
 }
 
 core::GenericAi<State> createAi(const Parameter& parameter) {

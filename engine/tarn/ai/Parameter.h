@@ -8,8 +8,9 @@ namespace engine::tarn {
 enum class SearchStyle : std::uint8_t {
     // Uniformly random play-outs; the move most searches chose wins.
     Classic,
-    // Play-outs guided by the cheap play; the move with the most root visits
-    // over all searches together wins.
+    // Each seat's own points instead of its lead, play-outs guided by the
+    // cheap play, and the move with the most root visits over all searches
+    // together wins.
     Expert,
 };
 
