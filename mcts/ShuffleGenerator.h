@@ -34,6 +34,10 @@ public:
         shared().generation.fetch_add(1, std::memory_order_release);
     }
 
+    // Whether a test seed replaces the device (the game's searches then
+    // seed their other generators from this one, worker by worker).
+    static bool isSeeded() { return shared().seeded.load(std::memory_order_relaxed); }
+
     static void useRandomDevice() {
         shared().seeded.store(false, std::memory_order_relaxed);
         shared().generation.fetch_add(1, std::memory_order_release);

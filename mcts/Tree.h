@@ -3,7 +3,8 @@
 //   selects:     descends from the root through fully expanded nodes by the
 //                tree policy;
 //   expands:     adds the child of the next untried move (unless terminal);
-//   simulates:   plays uniformly random moves from that child to the end;
+//   simulates:   plays the play-out from that child to the end (uniformly
+//                random moves unless the game hands in a guided play-out);
 //   backs up:    credits the final state along the path to the root.
 // Iterations run in batches of 30 and the wall clock is read once per batch,
 // so the time budget is tested every 30 iterations and the number of
@@ -21,12 +22,14 @@
 #include "mcts/Node.h"
 #include "mcts/backpropagation/BackpropagationStrategy.h"
 #include "mcts/selection/SelectionStrategy.h"
+#include "mcts/simulation/RandomPlayout.h"
 
 namespace mcts {
 
 template <class N, selection::SelectionStrategy<N> Selection,
           backpropagation::BackpropagationStrategy<N> Backpropagation,
-          selection::SelectionStrategy<N> FinalSelection, class Clock = std::chrono::steady_clock>
+          selection::SelectionStrategy<N> FinalSelection, class Clock = std::chrono::steady_clock,
+          simulation::Playout<typename N::StateType> Simulation = simulation::RandomPlayout>
 struct Tree {
     using StateType = typename N::StateType;
     using ActionType = typename N::ActionType;
@@ -37,6 +40,7 @@ struct Tree {
     Selection selection;              // the tree policy
     Backpropagation backpropagation;  // credits each play-out
     FinalSelection finalSelection;    // picks the move at the root
+    Simulation simulation;            // plays each new node out to the end
 
     ActionType computeAction(N root) const {
         search(root);
@@ -44,12 +48,15 @@ struct Tree {
     }
 
     // The final selection's move at a searched root.
-    ActionType chooseAction(N& root) const {
+    ActionType chooseAction(N& root) const { return chooseChild(root).getAction(); }
+
+    // The root child the final selection picks.
+    const N& chooseChild(N& root) const {
         const N* chosen = finalSelection.select(root);
         if (chosen == nullptr) {
             throw std::logic_error("mcts::Tree::computeAction: the root has no child to choose");
         }
-        return chosen->getAction();
+        return *chosen;
     }
 
     // Grows root within the budgets; returns the number of iterations run.
@@ -92,13 +99,7 @@ struct Tree {
         return *node;
     }
 
-    StateType simulate(const N& node) const {
-        StateType state = node.getState();
-        while (!state.isTerminal()) {
-            state.applyRandomAction();
-        }
-        return state;
-    }
+    StateType simulate(const N& node) const { return simulation.play(node.getState()); }
 
 private:
     bool isOverBudget(std::int64_t elapsedMicroseconds) const {

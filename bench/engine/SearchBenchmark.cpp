@@ -47,7 +47,8 @@ void searchFrom(benchmark::State& bench, const State& state) {
                   .timeLimit = 1000000,
                   .selection = {},
                   .backpropagation = {},
-                  .finalSelection = {}};
+                  .finalSelection = {},
+                  .simulation = {}};
         Node root = RandomizedNodeCreator{}.createNode(state);
         done += tree.search(root);
         nodes += root.getTotalChildrenCount();
@@ -68,11 +69,12 @@ void BM_SearchMidDealAnswer(benchmark::State& bench) {
 BENCHMARK(BM_SearchOpeningLead)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchMidDealAnswer)->Arg(3000)->Unit(benchmark::kMillisecond);
 
-// A whole decision as a seat makes it: four workers, floor(m^0.35) searches each.
+// A whole decision as a seat makes it: the level's searches and iterations,
+// within its thinking time at the usual speed.
 void BM_Decision(benchmark::State& bench) {
     const int level = static_cast<int>(bench.range(0));
     const SeatTiming timing = computeSeatTiming(0.5, level);
-    const Parameter parameter = Parameter::forDuration(timing.thinking);
+    const Parameter parameter = Parameter::forLevel(level, timing.thinking);
     const State state = midDeal(20);
     double iterations = 0, searches = 0;
     for (auto _ : bench) {
@@ -85,8 +87,11 @@ void BM_Decision(benchmark::State& bench) {
     bench.counters["budget_ms"] = static_cast<double>(parameter.duration);
     bench.counters["searches"] = searches / bench.iterations();
     bench.counters["iterations_per_search"] = iterations / searches;
-    bench.counters["of_cap"] = iterations / searches / 50010.0;
+    bench.counters["of_cap"] = iterations / searches / parameter.iterationCount;
 }
-BENCHMARK(BM_Decision)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Decision)
+    ->DenseRange(kLowestLevel, kHighestLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -36,7 +36,8 @@ void searchFrom(benchmark::State& bench, unsigned movesPlayed) {
                           .timeLimit = std::numeric_limits<std::int64_t>::max(),
                           .selection = {},
                           .backpropagation = {},
-                          .finalSelection = {}};
+                          .finalSelection = {},
+                          .simulation = {}};
     std::uint64_t iterations = 0;
     std::size_t nodes = 0;
     for (auto _ : bench) {

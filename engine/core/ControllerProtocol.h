@@ -39,8 +39,9 @@ public:
     virtual StateBase* getCurrentState() = 0;
     virtual void processCommand(const detail::StateCommandProtocolBase& command) = 0;
     virtual bool canProcessCommand(const detail::StateCommandProtocolBase& command) const = 0;
-    // first and second: milliseconds; the search gets the smaller.
-    virtual void think(unsigned seat, std::int64_t first, std::int64_t second) = 0;
+    // first and second: milliseconds; the search gets the smaller, and the
+    // difficulty level its budget within that time.
+    virtual void think(unsigned seat, std::int64_t first, std::int64_t second, int level) = 0;
     virtual void loadGame(const StateBase& state, const Totals& totals) = 0;
 };
 

@@ -18,21 +18,31 @@ Injected& injected() {
     return instance;
 }
 
-std::uint32_t reduce(std::uint64_t value) {
-    auto seed = static_cast<std::uint32_t>(value % 2147483647u);
-    return seed == 0 ? 1 : seed;
+struct ThreadGenerator {
+    std::minstd_rand generator;
+    std::uint32_t seededGeneration = ~0u;  // the injection it was seeded under
+};
+
+ThreadGenerator& threadLocal() {
+    thread_local ThreadGenerator instance;
+    return instance;
 }
 
 }  // namespace
+
+std::uint32_t reduceSeed(std::uint64_t value) {
+    auto seed = static_cast<std::uint32_t>(value % 2147483647u);
+    return seed == 0 ? 1 : seed;
+}
 
 std::uint32_t drawSeed() {
     auto& state = injected();
     if (state.generation.load(std::memory_order_acquire) != 0) {
         std::lock_guard lock(state.mutex);
-        return reduce(state.sequence());
+        return reduceSeed(state.sequence());
     }
     thread_local std::random_device device("/dev/urandom");
-    return reduce(device());
+    return reduceSeed(device());
 }
 
 void injectSeed(std::uint64_t seed) {
@@ -43,14 +53,19 @@ void injectSeed(std::uint64_t seed) {
 }
 
 std::minstd_rand& threadGenerator() {
-    thread_local std::minstd_rand generator;
-    thread_local std::uint32_t seededGeneration = ~0u;
+    ThreadGenerator& local = threadLocal();
     auto generation = injected().generation.load(std::memory_order_relaxed);
-    if (generation != seededGeneration) {
-        seededGeneration = generation;
-        generator.seed(drawSeed());
+    if (generation != local.seededGeneration) {
+        local.seededGeneration = generation;
+        local.generator.seed(drawSeed());
     }
-    return generator;
+    return local.generator;
+}
+
+void seedThreadGenerator(std::uint64_t value) {
+    ThreadGenerator& local = threadLocal();
+    local.seededGeneration = injected().generation.load(std::memory_order_relaxed);
+    local.generator.seed(reduceSeed(value));
 }
 
 }  // namespace engine::core::random

@@ -16,6 +16,11 @@ void injectSeed(std::uint64_t seed);
 
 // The calling thread's play-out generator.
 std::minstd_rand& threadGenerator();
+// Seeds it from any value (reduced as drawSeed reduces the device's), for a
+// search that must repeat on whichever thread runs it.
+void seedThreadGenerator(std::uint64_t value);
+// A value reduced to a valid seed of std::minstd_rand.
+std::uint32_t reduceSeed(std::uint64_t value);
 
 // A uniform integer in [low, high] (minstd gives 31 bits; callers stay well below).
 inline std::uint32_t uniform(std::minstd_rand& generator, std::uint32_t low, std::uint32_t high) {

@@ -39,6 +39,10 @@ void Scheduler::process(std::int64_t elapsed) {
             unschedule(key);
     }
     processing_ = false;
+    // A timer that ran its last time is gone at once: a key scheduled again
+    // before the next frame (a turn answered between two frames) must not
+    // meet the spent timer and be dropped as a duplicate.
+    flush();
 }
 
 void Scheduler::flush() {

@@ -65,7 +65,7 @@ void HeadlessMatch::onTurn(unsigned seat) {
         case SeatPolicy::Kind::Mcts: {
             const SeatTiming timing = computeSeatTiming(config_.speed, policy.level);
             thinkingSince_[seat] = core::nowMicroseconds();
-            controller_->think(seat, timing.waiting, timing.thinking);
+            controller_->think(seat, timing.waiting, timing.thinking, policy.level);
             break;
         }
         case SeatPolicy::Kind::Random:
@@ -73,6 +73,9 @@ void HeadlessMatch::onTurn(unsigned seat) {
             break;
         case SeatPolicy::Kind::Greedy:
             controller_->applyAction(greedyMove(*state));
+            break;
+        case SeatPolicy::Kind::Human:
+            controller_->applyAction(config_.askHuman(seat, *state));
             break;
     }
 }
@@ -141,13 +144,15 @@ DealRecord HeadlessMatch::playDeal() {
         controller_->continueGame();
     }
     const std::int64_t start = core::nowMicroseconds();
-    while (!gameOver_) {
+    while (!gameOver_ && !stopped_) {
         runFrame();
         if (core::nowMicroseconds() - start > kDealTimeout)
             throw std::runtime_error("the deal did not end");
         if (!gameOver_)
             waitForWork();
     }
+    if (stopped_)
+        return current_;
     manager().getEventDispatcher()->dispatchEvents();
     const State& state = *controller_->getCurrentState();
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {

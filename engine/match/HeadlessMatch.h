@@ -3,7 +3,7 @@
 // match controller installed in the controller manager, a frame loop that
 // delivers the queued events and runs the scheduler with each frame's real
 // milliseconds, and four seats listening for their turns. Computer seats
-// call the controller's think; yardstick seats answer at once.
+// call the controller's think; yardstick and human seats answer at once.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -22,6 +22,8 @@ struct MatchConfig {
     double speed = 0.5;   // the table's speed multiplier the thinking time follows
     bool rotate = false;  // shift the policies one seat on after every deal
     bool pacing = false;  // hold turn events back for the waiting time, as the table does
+    // A human seat's move, asked for when its turn is delivered.
+    std::function<tarn::Action(unsigned seat, const tarn::State&)> askHuman;
 };
 
 // One seat's result in one deal.
@@ -45,8 +47,12 @@ public:
     HeadlessMatch(const HeadlessMatch&) = delete;
     HeadlessMatch& operator=(const HeadlessMatch&) = delete;
 
-    // Plays the next deal to its end (newGame first, continueGame after).
+    // Plays the next deal to its end (newGame first, continueGame after), or
+    // until stop is called; a stopped deal's record holds no results.
     DealRecord playDeal();
+    // Ends the match after the move being made; safe inside a listener.
+    void stop() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
     tarn::TarnController& controller() const { return *controller_; }
 
 private:
@@ -62,6 +68,7 @@ private:
     core::StateListenerList listeners_;
     unsigned dealsPlayed_ = 0;
     bool gameOver_ = false;
+    bool stopped_ = false;
     std::int64_t lastFrame_ = 0;
     std::int64_t holdUntil_ = 0;  // microseconds; pacing of turn events
     bool heldBack_ = false;       // the last frame held a turn event back

@@ -1,5 +1,7 @@
 #include "engine/match/SeatPolicy.h"
 
+#include "engine/tarn/ai/Difficulty.h"
+
 namespace engine::match {
 
 std::optional<SeatPolicy> SeatPolicy::parse(const std::string& text) {
@@ -7,7 +9,8 @@ std::optional<SeatPolicy> SeatPolicy::parse(const std::string& text) {
         return SeatPolicy{Kind::Random, 0};
     if (text == "greedy")
         return SeatPolicy{Kind::Greedy, 0};
-    if (text.size() == 6 && text.compare(0, 5, "mcts:") == 0 && text[5] >= '1' && text[5] <= '5') {
+    if (text.size() == 6 && text.compare(0, 5, "mcts:") == 0 &&
+        text[5] >= '0' + tarn::kLowestLevel && text[5] <= '0' + tarn::kHighestLevel) {
         return SeatPolicy{Kind::Mcts, text[5] - '0'};
     }
     return std::nullopt;
@@ -21,6 +24,8 @@ std::string SeatPolicy::name() const {
             return "random";
         case Kind::Greedy:
             return "greedy";
+        case Kind::Human:
+            return "human";
     }
     return "";
 }

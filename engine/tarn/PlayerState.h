@@ -43,6 +43,8 @@ public:
             shouldCompensate_ = canBeat;
         }
     }
+    // What a seat that cannot see this hand may assume: no such pass.
+    void forgetCompensation() { shouldCompensate_ = false; }
     void resetPassBomb() { passedBomb_ = isFinished(); }
     void newRound() { passed_ = passedBomb_ = isFinished(); }
     // A finished seat is out of every round for good.

@@ -56,6 +56,9 @@ public:
     void setCollection(unsigned i, const CardCollection& cards) {
         players_.at(i).setCardCollection(cards);
     }
+    // Only the seat's own hand tells whether it passed on a combination it
+    // could have beaten; a search re-dealing that hand forgets it.
+    void forgetCompensation(unsigned i) { players_.at(i).forgetCompensation(); }
     CardCollection getWinningCollection() const { return winning_; }
     Action getLastAction() const { return lastAction_; }
     CardCollection getLastCollection() const { return lastAction_.getCollection(); }

@@ -184,24 +184,32 @@ bool TarnController::verify(CardCollection cards) const {
     return cards.contains(state->getRequiredCollection());
 }
 
-void TarnController::think(unsigned, std::int64_t first, std::int64_t second) {
+// A seat with a single legal move (a pass, most often) does not search: its
+// move waits on the same timer as a computed one, after the same pacing.
+void TarnController::think(unsigned, std::int64_t first, std::int64_t second, int level) {
     const State* current = getCurrentState();
     if (current == nullptr || current->isOver())
         return;
     const std::int64_t budget = std::min(first, second);
-    auto ai = std::make_unique<core::GenericAi<State>>(createAi(Parameter::forDuration(budget)));
-    ai->computeMove(*current);
-    aiPack_->cancelAll();
     const std::int64_t extraDelay = std::max<std::int64_t>(second - budget, 0);
+    aiPack_->cancelAll();
+    if (auto only = onlyMove(*current)) {
+        scheduleMove(*only, extraDelay);
+        return;
+    }
+    auto ai =
+        std::make_unique<core::GenericAi<State>>(createAi(Parameter::forLevel(level, budget)));
+    ai->computeMove(*current);
     aiPack_->compute(
         std::move(ai),
-        [this, extraDelay](const Action& action) {
-            core::ControllerManager::getInstance().getScheduler()->scheduleOnce(
-                kWaitingTimer, [this, action](std::int64_t) { applyAction(action); }, extraDelay);
-            stepping_ = false;
-            waitingScheduled_ = true;
-        },
-        0);
+        [this, extraDelay](const Action& action) { scheduleMove(action, extraDelay); }, 0);
+}
+
+void TarnController::scheduleMove(const Action& action, std::int64_t delay) {
+    core::ControllerManager::getInstance().getScheduler()->scheduleOnce(
+        kWaitingTimer, [this, action](std::int64_t) { applyAction(action); }, delay);
+    stepping_ = false;
+    waitingScheduled_ = true;
 }
 
 void TarnController::nextTurn() {

@@ -55,7 +55,7 @@ public:
     // Whether the user may play these cards now.
     bool verify(CardCollection cards) const;
 
-    void think(unsigned seat, std::int64_t first, std::int64_t second) override;
+    void think(unsigned seat, std::int64_t first, std::int64_t second, int level) override;
     void nextTurn();
     void tryNextTurn();
 
@@ -71,6 +71,7 @@ public:
 
 private:
     void dropQueuedWork();
+    void scheduleMove(const Action& action, std::int64_t delay);
     core::EventDispatcher& dispatcher() const;
 
     bool paused_ = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "mcts/NodeCreator.h"
 #include "mcts/TreeBuilder.h"
 #include "mcts/parallel/MajorSelection.h"
+#include "mcts/parallel/PooledVisits.h"
 #include "toys/Searches.h"
 
 namespace mcts::toys {
@@ -154,9 +156,44 @@ TEST(TreeBuilderTest, FiguresReportEverySearchInTaskOrder) {
         EXPECT_GT(search.nodes, 1u);
         EXPECT_LE(search.nodes, 121u);  // at most one new node an iteration
         EXPECT_EQ(search.widestNode, 3u);
+        // Every iteration passed through one root move; the chosen one is among them.
+        unsigned rootVisits = 0;
+        bool chosenListed = false;
+        for (const RootChild<Take>& child : search.root) {
+            rootVisits += child.visits;
+            chosenListed |= child.action == search.action && child.visits == search.chosenVisits;
+        }
+        EXPECT_EQ(rootVisits, 120u);
+        EXPECT_TRUE(chosenListed);
         votes.push_back(search.action);
     }
     EXPECT_EQ(chosen, parallel::MajorSelection<Take>::byHash().choose(votes));
+}
+
+// A play-out handed to the builder plays every iteration of every search.
+struct CountingPlayout {
+    std::atomic<unsigned>* plays;
+    TakeAway play(const TakeAway& state) const {
+        ++*plays;
+        return simulation::RandomPlayout{}.play(state);
+    }
+};
+
+TEST(TreeBuilderTest, AGivenPlayoutPlaysEveryIteration) {
+    std::atomic<unsigned> plays{0};
+    auto builder =
+        make_tree_builder(parallel::PooledVisits<Take>::byHash(), NodeCreator<TakeNode>{},
+                          selection::UpperConfidenceBound<TakeNode>{},
+                          backpropagation::MaximizeRewardDifference<TakeNode>{},
+                          selection::SelectMaxChild<TakeNode>{}, CountingPlayout{&plays});
+    builder.timeLimit = kNoTimeLimit;
+    builder.maxIterations = 90;
+    builder.workerCount = 2;
+    builder.searchesPerWorker = 3;
+    // Three stones, at most three a take: taking all wins at once, any other
+    // take lets the opponent win; pooled over six searches that is clear.
+    EXPECT_EQ(builder.computeActions(TakeAway(3, 2)).stones, 3u);
+    EXPECT_EQ(plays.load(), 2u * 3u * 90u);
 }
 
 class TreeBuilderSeedTest : public SeededTest {};

@@ -80,7 +80,8 @@ TEST(TreeTest, VisitCountsAreTheCreditedPlayouts) {
                  .timeLimit = kNoTimeLimit,
                  .selection = {},
                  .backpropagation = {.backup = {}, .starts = &starts},
-                 .finalSelection = {}};
+                 .finalSelection = {},
+                 .simulation = {}};
         TakeNode root(TakeAway(12, 3));
         EXPECT_EQ(tree.search(root), iterations);
         EXPECT_EQ(root.getVisitCount(), iterations);

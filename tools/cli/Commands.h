@@ -9,6 +9,7 @@ namespace thirteen::cli {
 const std::vector<Command>& rulesCommands();
 const std::vector<Command>& dealCommands();
 const std::vector<Command>& matchCommands();
+const std::vector<Command>& playCommands();
 const std::vector<Command>& assetsCommands();
 
 // Runs the command the first word names, among the built-in ones and the

@@ -14,7 +14,7 @@ std::vector<const Command*> extraCommands;
 std::vector<const Command*> allCommands() {
     std::vector<const Command*> all = extraCommands;
     std::vector<const std::vector<Command>*> tables{&rulesCommands(), &dealCommands(),
-                                                    &matchCommands()};
+                                                    &matchCommands(), &playCommands()};
 #ifdef THIRTEEN_HAS_ASSET_CHECK
     tables.push_back(&assetsCommands());
 #endif

@@ -21,6 +21,7 @@
 #include "tools/cli/ChildProcess.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/EventJson.h"
+#include "tools/cli/ThinkOptions.h"
 
 namespace thirteen::cli {
 
@@ -71,7 +72,7 @@ bool readSeats(Arguments& args, MatchConfig& config) {
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
         auto policy = SeatPolicy::parse(names[seat]);
         if (!policy) {
-            args.fail("unknown seat '" + names[seat] + "' (mcts:1 … mcts:5, random or greedy)");
+            args.fail("unknown seat '" + names[seat] + "' (mcts:1 … mcts:6, random or greedy)");
             return false;
         }
         config.seats[seat] = *policy;
@@ -291,8 +292,22 @@ int runMatch(const std::vector<std::string>& words, Io& io) {
     return kOk;
 }
 
+// What the expert decides by: every root move's visits over all searches.
+void printPooledVisits(const std::vector<mcts::SearchFigures<Action>>& figures, Io& io) {
+    std::map<std::uint64_t, std::pair<Action, unsigned long long>> pooled;
+    for (const auto& search : figures) {
+        for (const auto& child : search.root)
+            pooled.try_emplace(child.action.hash(), child.action, 0).first->second.second +=
+                child.visits;
+    }
+    io.out << "pooled visits:\n";
+    for (const auto& [hash, entry] : pooled)
+        io.out << "  " << entry.second << "  " << entry.first << "\n";
+}
+
 int runThink(const std::vector<std::string>& words, Io& io) {
-    Arguments args(words, {"seed", "after", "level", "speed", "mode"}, {});
+    Arguments args(words, {"seed", "after", "level", "speed", "mode", "position", "search-seed"},
+                   {});
     if (args.wantsHelp())
         return printHelp("think", io);
     PointMode mode = PointMode::Casino;
@@ -300,22 +315,32 @@ int runThink(const std::vector<std::string>& words, Io& io) {
     if (auto seed = args.number("seed", 0, UINT64_MAX))
         engine::core::random::injectSeed(*seed);
     const auto after = args.number("after", 0, 1000).value_or(0);
-    const auto level = args.number("level", 1, 5);
+    const auto level = args.number("level", kLowestLevel, kHighestLevel);
     if (!args.value("level"))
-        args.fail("think needs --level L (1 to 5)");
+        args.fail("think needs --level L (1 to 6)");
     const double speed = args.real("speed", 0.001, 100).value_or(0.5);
+    const auto searchSeed = args.number("search-seed", 0, UINT32_MAX);
     if (!args.positional().empty())
         args.fail("unexpected word '" + args.positional().front() + "'");
     if (!args.error().empty())
         return usageError(io, args.error());
 
     State state = StateBuilder(mode).build();
+    if (auto path = args.value("position")) {
+        PositionFile position = readPosition(*path);
+        if (!position.state)
+            return usageError(io, position.error);
+        state = *position.state;
+    }
     for (std::uint64_t i = 0; i < after && !state.isTerminal(); ++i)
         state.playRandomMove();
     if (state.isTerminal())
         return usageError(io, "the deal is over after " + std::to_string(after) + " moves");
     const SeatTiming timing = computeSeatTiming(speed, static_cast<int>(*level));
-    const Parameter parameter = Parameter::forDuration(std::min(timing.waiting, timing.thinking));
+    Parameter parameter =
+        Parameter::forLevel(static_cast<int>(*level), std::min(timing.waiting, timing.thinking));
+    if (searchSeed)
+        useSearchSeed(static_cast<std::uint32_t>(*searchSeed), parameter);
     std::vector<mcts::SearchFigures<Action>> figures;
     const Action chosen = searchMove(state, parameter, &figures);
 
@@ -323,21 +348,37 @@ int runThink(const std::vector<std::string>& words, Io& io) {
     io.out << "seat " << seat << " to move, hand "
            << engine::getDescription(state.getCollection(seat)) << ", table "
            << engine::getDescription(state.getWinningCollection()) << "\n";
-    io.out << "budget " << parameter.duration << " ms: " << parameter.threadCount << " workers x "
-           << parameter.searchCount << " searches, at most " << parameter.iterationCount
-           << " iterations each\n";
+    io.out << "budget ";
+    if (searchSeed) {
+        io.out << "without a time limit (search seed " << *searchSeed << ")";
+    } else {
+        io.out << parameter.duration << " ms";
+    }
+    io.out << ": " << parameter.threadCount << " workers x " << parameter.searchCount
+           << " searches, at most " << parameter.iterationCount << " iterations each, "
+           << (parameter.style == SearchStyle::Expert
+                   ? "own points, guided play-outs, pooled visits"
+                   : "random play-outs, majority vote")
+           << "\n";
     io.out << "chosen: " << chosen << "\n";
     std::map<std::uint64_t, std::pair<Action, unsigned>> votes;
     for (const auto& search : figures) {
         auto& vote = votes.try_emplace(search.action.hash(), search.action, 0).first->second;
         ++vote.second;
         io.out << "  worker " << search.worker << ": " << search.iterations << " iterations, "
-               << search.nodes << " nodes, widest " << search.widestNode << ", "
-               << search.microseconds / 1000.0 << " ms -> " << search.action << "\n";
+               << search.nodes << " nodes, widest " << search.widestNode << ", chosen "
+               << search.chosenVisits << " visits at " << search.chosenWinRate;
+        // Times differ from run to run; a seeded run prints only what repeats.
+        if (!searchSeed)
+            io.out << ", " << search.microseconds / 1000.0 << " ms";
+        io.out << " -> " << search.action << "\n";
     }
-    io.out << "searches run: " << figures.size() << "\nvotes:\n";
+    io.out << "searches run: " << figures.size()
+           << (figures.empty() ? " (the only legal move needs no search)" : "") << "\nvotes:\n";
     for (const auto& [hash, vote] : votes)
         io.out << "  " << vote.second << "  " << vote.first << "\n";
+    if (parameter.style == SearchStyle::Expert)
+        printPooledVisits(figures, io);
     return kOk;
 }
 
@@ -349,7 +390,7 @@ const std::vector<Command>& matchCommands() {
          "usage: thirteen-cli match --seats S0,S1,S2,S3 --deals N [--mode casino|score] [--speed "
          "X]\n"
          "                          [--seed N] [--rotate] [--jobs J] [--pacing] [--json]\n"
-         "A seat is mcts:L (difficulty 1..5, thinking at speed X, default 0.5), random or greedy.\n"
+         "A seat is mcts:L (difficulty 1..6, thinking at speed X, default 0.5), random or greedy.\n"
          "--rotate moves every policy one seat on after each deal; --jobs plays J independent\n"
          "matches in parallel and pools them; --pacing holds turns back as the table does.\n"
          "Prints per policy: total points, mean per deal with its 95% interval, places, and the\n"
@@ -358,8 +399,12 @@ const std::vector<Command>& matchCommands() {
         {"think", "search one move and show the search's figures",
          "usage: thirteen-cli think --level L [--seed N] [--after K] [--speed X] [--mode "
          "casino|score]\n"
-         "Deals (seeded), plays K random moves, then searches for the seat to move at level L and\n"
-         "prints the move chosen, every search's iterations and tree size, and the votes.\n",
+         "                          [--position FILE] [--search-seed N]\n"
+         "Deals (seeded), or reads the position in FILE (the deal's key/value map as one JSON\n"
+         "object, as the save file stores it), plays K random moves, then searches for the seat\n"
+         "to move at level L (1..6) and prints the move chosen, every search's iterations, tree\n"
+         "size and chosen move, and the votes. --search-seed makes every worker's random\n"
+         "choices repeat and lets each search run its level's iterations whatever the clock.\n",
          runThink},
     };
     return commands;

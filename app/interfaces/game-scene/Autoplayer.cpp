@@ -83,7 +83,7 @@ void Autoplayer::startSearch(UserPlayer* user) {
     const double speed = panel != nullptr ? panel->getWaitingTime() / 1000.0 : 1.0;
     const SeatTiming timing = computeSeatTiming(speed, level_);
     search_ = std::make_unique<engine::core::GenericAi<State>>(
-        createAi(Parameter::forDuration(timing.thinking)));
+        createAi(Parameter::forLevel(level_, timing.thinking)));
     search_->computeMove(*state);
 }
 

@@ -108,13 +108,16 @@ void SeatAssigner::updateComputationTime() {
     double speed = 1.0;
     for (const auto& [name, multiplier] : speedMultipliers_)
         speed *= multiplier;
-    const auto timing =
-        computeSeatTiming(speed, static_cast<int>(gx::get<Data<DataKey::Difficulty>>()));
+    // A stored level this build does not know plays as the nearest one.
+    const int level = std::clamp(static_cast<int>(gx::get<Data<DataKey::Difficulty>>()),
+                                 engine::tarn::kLowestLevel, engine::tarn::kHighestLevel);
+    const auto timing = computeSeatTiming(speed, level);
     // A countdown of 0 would restart forever.
     waitingTime_ = std::max(timing.waiting, table::MinimumWaitingMilliseconds);
     for (AiPlayer* seat : seats_) {
         seat->setWaitingDuration(waitingTime_);
         seat->setThinkingDuration(std::min(timing.thinking, waitingTime_));
+        seat->setLevel(level);
     }
 }
 

@@ -7,13 +7,37 @@
 
 namespace engine::tarn {
 
+namespace {
+bool isLevel(int level) {
+    return level >= kLowestLevel && level <= kHighestLevel;
+}
+}  // namespace
+
 double getDifficultyFactor(int level) {
-    static constexpr std::array<double, 5> factors{0.06125, 0.125, 0.5, 0.75, 1.0};
-    if (level < 1 || level > 5) {
+    static constexpr std::array<double, kHighestLevel> factors{0.06125, 0.125, 0.5, 0.75, 1.0, 1.0};
+    if (!isLevel(level)) {
         engine::core::devlog::write("%s function:%s line:%d\n", __FILE__, __func__, __LINE__);
         return 1.0;
     }
     return factors[level - 1];
+}
+
+// Measured against the greedy yardstick (casino, seats rotated): 4 × 30
+// iterations plays about level with it, and strength then rises with the
+// budget until about 16 × 1000, past which more search no longer shows. The
+// levels below spread over that rise, each spending about three times what
+// the one below does; the expert spends more again but owes most of its
+// strength to its style (see SearchStyle).
+SearchBudget getSearchBudget(int level) {
+    static constexpr std::array<SearchBudget, kHighestLevel> budgets{{
+        {4, 30, SearchStyle::Classic},
+        {4, 90, SearchStyle::Classic},
+        {4, 300, SearchStyle::Classic},
+        {8, 600, SearchStyle::Classic},
+        {16, 1000, SearchStyle::Classic},
+        {32, 3000, SearchStyle::Expert},
+    }};
+    return budgets[(isLevel(level) ? level : kStrongestTimedLevel) - 1];
 }
 
 SeatTiming computeSeatTiming(double speed, int level) {

@@ -1,28 +1,36 @@
 #pragma once
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine::tarn {
 
-// The search budget of one computer move: four workers, each running
-// floor(m^0.35) searches of m / searches milliseconds and at most 50000
-// iterations (50010, in batches of 30).
+// How the searches of one move play and decide.
+enum class SearchStyle : std::uint8_t {
+    // Uniformly random play-outs; the move most searches chose wins.
+    Classic,
+    // Each seat's own points instead of its lead, play-outs guided by the
+    // cheap play, and the move with the most root visits over all searches
+    // together wins.
+    Expert,
+};
+
+// The search budget of one computer move: threadCount workers, each running
+// searchCount determinised searches of at most iterationCount iterations
+// (rounded up to batches of 30). The level fixes those numbers; the duration
+// only bounds them, so a slow machine cuts a search short but a fast one
+// never makes a level stronger.
 struct Parameter {
-    std::int64_t duration = 1;      // milliseconds for the whole move
+    static constexpr std::int64_t kNoTimeLimit = std::numeric_limits<std::int64_t>::max();
+
+    std::int64_t duration = 1;      // milliseconds for the whole move, at most
     std::uint32_t threadCount = 4;  // workers searching at once
     std::uint32_t searchCount = 1;  // searches per worker
     std::uint32_t iterationCount = 50000;
+    SearchStyle style = SearchStyle::Classic;
 
-    // A budget under a millisecond would run no search at all: it is raised
-    // to one millisecond first.
-    static Parameter forDuration(std::int64_t milliseconds) {
-        Parameter parameter;
-        parameter.duration = std::max<std::int64_t>(milliseconds, 1);
-        parameter.searchCount =
-            static_cast<std::uint32_t>(std::pow(static_cast<double>(parameter.duration), 0.35));
-        return parameter;
-    }
+    // The level's budget within a thinking time; a thinking time under a
+    // millisecond is raised to one.
+    static Parameter forLevel(int level, std::int64_t milliseconds);
 };
 
 }  // namespace engine::tarn

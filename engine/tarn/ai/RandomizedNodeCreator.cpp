@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/Random.h"
+#include "mcts/ShuffleGenerator.h"
 
 namespace engine::tarn {
 
@@ -13,7 +14,19 @@ std::minstd_rand& shuffleGenerator() {
     thread_local std::minstd_rand generator(core::random::drawSeed());
     return generator;
 }
+
+void seedFromSearchSeed() {
+    std::mt19937& source = mcts::ShuffleGenerator::get();
+    shuffleGenerator().seed(core::random::reduceSeed(source()));
+    core::random::seedThreadGenerator(source());
+}
 }  // namespace
+
+RandomizedNodeCreator::Node RandomizedNodeCreator::createNode(const State& state) const {
+    if (mcts::ShuffleGenerator::isSeeded())
+        seedFromSearchSeed();
+    return Node(determinise(state));
+}
 
 State RandomizedNodeCreator::determinise(const State& state) {
     const unsigned mover = state.getNextPlayerIndex();
@@ -34,6 +47,7 @@ State RandomizedNodeCreator::determinise(const State& state) {
         for (unsigned k = 0; k < count; ++k)
             hand.insert(cards[next++]);
         copy.setCollection(seat, hand);
+        copy.forgetCompensation(seat);
     }
     return copy;
 }

@@ -81,4 +81,20 @@ TEST(SchedulerTest, UnscheduledAndRescheduledInOneRunIsGone) {
     scheduler.unschedule("never");  // nothing to remove: nothing happens
 }
 
+// A one-shot timer that has run is gone before the next frame, so the same
+// key scheduled between two frames (a move answered as its turn arrives)
+// runs instead of meeting the spent timer and being dropped.
+TEST(SchedulerTest, AKeyScheduledAgainBetweenFramesRuns) {
+    Scheduler scheduler;
+    std::vector<int> fired;
+    scheduler.scheduleOnce(
+        "waiting", [&](std::int64_t) { fired.push_back(1); }, 0);
+    scheduler.process(1);
+    EXPECT_FALSE(scheduler.isScheduled("waiting"));
+    scheduler.scheduleOnce(
+        "waiting", [&](std::int64_t) { fired.push_back(2); }, 0);
+    scheduler.process(1);
+    EXPECT_EQ(fired, (std::vector<int>{1, 2}));
+}
+
 }  // namespace

@@ -33,11 +33,18 @@ TEST(SeatPolicyTest, Parsing) {
         bool valid;
         const char* name;
     } cases[] = {
-        {"mcts:1", true, "mcts:1"}, {"mcts:5", true, "mcts:5"},
-        {"random", true, "random"}, {"greedy", true, "greedy"},
-        {"mcts:0", false, ""},      {"mcts:6", false, ""},
-        {"mcts:", false, ""},       {"mcts:33", false, ""},
-        {"Random", false, ""},      {"", false, ""},
+        {"mcts:1", true, "mcts:1"},
+        {"mcts:5", true, "mcts:5"},
+        {"mcts:6", true, "mcts:6"},
+        {"mcts:7", false, ""},
+        {"human", false, ""},  // only the play command seats a person
+        {"random", true, "random"},
+        {"greedy", true, "greedy"},
+        {"mcts:0", false, ""},
+        {"mcts:", false, ""},
+        {"mcts:33", false, ""},
+        {"Random", false, ""},
+        {"", false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "DealFixture.h"
 #include "engine/core/GenericAiPack.h"
 #include "engine/core/Random.h"
 #include "engine/tarn/ai/Ai.h"
+#include "engine/tarn/ai/CheapPlay.h"
 #include "engine/tarn/ai/Difficulty.h"
+#include "engine/tarn/ai/GuidedPlayout.h"
 #include "engine/tarn/ai/RandomizedNodeCreator.h"
 
 namespace engine::tarn {
@@ -23,27 +27,48 @@ TEST(DifficultyTest, SeatTimings) {
         int level;
         std::int64_t waiting;
         std::int64_t thinking;
-        std::uint32_t searches;
     } cases[] = {
-        {0.5, 1, 500, 30, 3},  {0.5, 3, 500, 250, 6},    {0.5, 5, 500, 500, 8},
-        {0.3, 3, 300, 150, 5}, {1.0, 5, 1000, 1000, 11}, {0.25, 2, 250, 31, 3},
-        {0.3, 1, 300, 18, 2},  {0.5, 9, 500, 500, 8},  // an unknown level thinks fully
+        {0.5, 1, 500, 30},    {0.5, 3, 500, 250}, {0.5, 5, 500, 500}, {0.3, 3, 300, 150},
+        {1.0, 5, 1000, 1000}, {0.25, 2, 250, 31}, {0.3, 1, 300, 18},  {0.5, 6, 500, 500},
+        {0.5, 9, 500, 500},  // an unknown level thinks fully
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.speed) + " level " + std::to_string(c.level));
         SeatTiming timing = computeSeatTiming(c.speed, c.level);
         EXPECT_EQ(timing.waiting, c.waiting);
         EXPECT_EQ(timing.thinking, c.thinking);
-        Parameter parameter = Parameter::forDuration(std::min(timing.waiting, timing.thinking));
-        EXPECT_EQ(parameter.searchCount, c.searches);
-        EXPECT_EQ(parameter.threadCount, 4u);
-        EXPECT_EQ(parameter.iterationCount, 50000u);
     }
     EXPECT_EQ(getDifficultyFactor(1), 0.06125);
-    // The debug speed can fall below a millisecond: raised to one, one search.
+    // The debug speed can fall below a millisecond: raised to one.
     EXPECT_EQ(computeSeatTiming(0.025, 1).thinking, 1);
-    EXPECT_EQ(Parameter::forDuration(0).duration, 1);
-    EXPECT_EQ(Parameter::forDuration(0).searchCount, 1u);
+    EXPECT_EQ(Parameter::forLevel(1, 0).duration, 1);
+}
+
+// The thinking time only bounds a search; what a level may spend is the
+// same whatever the time.
+TEST(DifficultyTest, BudgetsGrowWithTheLevelWhateverTheTime) {
+    std::uint64_t previous = 0;
+    for (int level = kLowestLevel; level <= kStrongestTimedLevel; ++level) {
+        SCOPED_TRACE(level);
+        const Parameter quick = Parameter::forLevel(level, 30);
+        const Parameter slow = Parameter::forLevel(level, 1000);
+        EXPECT_EQ(quick.searchCount, slow.searchCount);
+        EXPECT_EQ(quick.iterationCount, slow.iterationCount);
+        EXPECT_LE(quick.threadCount, kSearchThreads);
+        EXPECT_EQ(quick.style, SearchStyle::Classic);
+        const std::uint64_t spent =
+            std::uint64_t{quick.threadCount} * quick.searchCount * quick.iterationCount;
+        EXPECT_GT(spent, previous);
+        previous = spent;
+        const SearchBudget budget = getSearchBudget(level);
+        EXPECT_EQ(quick.threadCount * quick.searchCount, budget.determinisations);
+    }
+    EXPECT_EQ(Parameter::forLevel(kExpertLevel, 500).style, SearchStyle::Expert);
+    // An unknown level searches as the strongest timed one.
+    EXPECT_EQ(Parameter::forLevel(9, 500).iterationCount,
+              Parameter::forLevel(kStrongestTimedLevel, 500).iterationCount);
+    EXPECT_EQ(Parameter::forLevel(0, 500).searchCount,
+              Parameter::forLevel(kStrongestTimedLevel, 500).searchCount);
 }
 
 TEST(DeterminisationTest, ReDealsOnlyWhatTheMoverCannotSee) {
@@ -83,13 +108,85 @@ TEST(SearchTest, FindsTheMoveThatWinsAtOnce) {
     // Seat 0 holds a pair and a single; leading the pair loses the race to
     // seat 1, which is about to go out with its single 2♥ on any single.
     State state = deal({"9s 9c 3d", "2h", "4h 5h", "6d 7d"}, 0);
-    Parameter parameter = Parameter::forDuration(50);
+    Parameter parameter = Parameter::forLevel(3, 50);
     std::vector<mcts::SearchFigures<Action>> figures;
     Action move = searchMove(state, parameter, &figures);
     EXPECT_EQ(move.getCollection(), cards("9s 9c"));
     EXPECT_EQ(figures.size(), parameter.threadCount * parameter.searchCount);
     for (const auto& search : figures)
         EXPECT_EQ(search.iterations % 30, 0u);
+}
+
+TEST(SearchTest, ALoneMoveIsNotSearched) {
+    struct Case {
+        State state;
+        std::optional<CardCollection> only;
+        const char* why;
+    } cases[] = {
+        {deal({"5s", "6s 9d", "7s", "8s"}, 0), cards("5s"), "one card left, on lead"},
+        {deal({"9s 9c 3d", "2h", "4h 5h", "6d 7d"}, 0), std::nullopt, "a choice of plays"},
+    };
+    State answering = deal({"5s 6d", "3c", "7s", "8s"}, 0);
+    answering.applyAction(Action{cards("6d")});  // seat 1 holds only 3♣: it can only pass
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto only = onlyMove(c.state);
+        ASSERT_EQ(only.has_value(), c.only.has_value());
+        if (only) {
+            EXPECT_EQ(only->getCollection(), *c.only);
+        }
+    }
+    ASSERT_TRUE(onlyMove(answering));
+    EXPECT_TRUE(onlyMove(answering)->isPass());
+    std::vector<mcts::SearchFigures<Action>> figures(2);  // junk, to be cleared
+    EXPECT_TRUE(searchMove(answering, Parameter::forLevel(5, 500), &figures).isPass());
+    EXPECT_TRUE(figures.empty());
+}
+
+// The cheap play walks the moves the generator offers (which keeps pairs and
+// runs whole) and keeps twos for a two or the last four cards.
+TEST(CheapPlayTest, PlaysLowAndKeepsTwosForLater) {
+    struct Case {
+        std::array<std::string, 4> hands;
+        const char* table;  // seat 3 played it and seat 0 answers; empty: seat 0 leads
+        const char* cheap;
+        const char* why;
+    } cases[] = {
+        {{"4s 4c 9h", "Kd", "Jd", "Qd"}, "", "4s", "the lowest highest card"},
+        {{"Js Qs Ks 3d", "Kh", "Jd", "Qh"}, "", "3d", "a low single before a run"},
+        {{"3s 4s 5s", "Kh", "Jd", "Qd"}, "", "3s 4s 5s", "the run is the hand"},
+        {{"6c 2h 9d Ks Kc 4d", "Kh", "Jd", "Qd"}, "5c", "6c", "a single before the two"},
+        {{"2h 9c Ks Kc Kd 3s", "Kh", "Jd", "Qd"}, "Ah", "", "no two on an ace early on"},
+        {{"2h 9c", "Kh", "Jd", "Qd"}, "Ah", "2h", "four cards or fewer: the two goes"},
+        {{"8s 8c", "Kh", "Jd", "Qd"}, "6d", "", "a pair is not broken to answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const bool answering = !std::string(c.table).empty();
+        State state = deal(c.hands, answering ? 3 : 0);
+        if (answering) {
+            state.setCollection(3, state.getCollection(3) | cards(c.table));
+            state.applyAction(Action{cards(c.table)});
+        }
+        ASSERT_EQ(state.getNextPlayerIndex(), 0u);
+        EXPECT_EQ(cheapPlay(state).getCollection(), cards(c.cheap));
+    }
+}
+
+TEST(GuidedPlayoutTest, PlaysEveryDealToItsEndKeepingTheCards) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        core::random::injectSeed(seed);
+        const State start = StateBuilder(seed % 2 ? PointMode::Casino : PointMode::Score).build();
+        const State end = GuidedPlayout{}.play(start);
+        EXPECT_TRUE(end.isTerminal());
+        float total = 0;
+        for (unsigned seat = 0; seat < kPlayerCount; ++seat)
+            total += end.getPoints(seat);
+        if (start.getPointMode() == PointMode::Casino) {
+            EXPECT_FLOAT_EQ(total, 0.0f);  // chips only change hands
+        }
+    }
 }
 
 TEST(GenericAiTest, ComputesOffTheMainThreadAndStartsOnce) {

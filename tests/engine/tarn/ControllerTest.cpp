@@ -80,7 +80,7 @@ TEST_F(ControllerTest, AControllerBuiltBeforeTheOldOneEndsStillThinks) {
             controller.loadGame(deal({"5s 9c", "6s Jd", "7d Kh", "8c 9h"}, 2));
             controller.resume();
             queue().clearEvents();
-            controller.think(2, 50, 5);
+            controller.think(2, 50, 5, 1);
             ASSERT_TRUE(
                 runUntil([&] { return controller.getCurrentState()->getLastPlayerIndex() == 2; }));
         }
@@ -140,7 +140,7 @@ TEST_F(ControllerTest, StepQueuesOneTurnAndTheComputedMoveEndsIt) {
     controller.step();
     EXPECT_FALSE(controller.canStep());
     EXPECT_EQ(queuedIds(), (std::vector<int>{kTurnToLeadEvent}));
-    controller.think(2, 500, 5);
+    controller.think(2, 500, 5, 3);
     ASSERT_TRUE(runUntil([&] { return controller.getCurrentState()->getLastPlayerIndex() == 2; }));
     EXPECT_FALSE(controller.isWaitingScheduled());
     const auto after = queuedIds();
@@ -165,7 +165,7 @@ TEST_F(ControllerTest, UndoDiscardsARunningComputation) {
     TarnController& controller = install(PointMode::Casino);
     controller.loadGame(deal({"5s 9c", "6s Jd", "7d Kh", "8c 9h"}, 0));
     controller.play(cards("5s"));
-    controller.think(1, 30, 30);
+    controller.think(1, 30, 30, 3);
     controller.undo();
     for (int i = 0; i < 100; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -173,6 +173,20 @@ TEST_F(ControllerTest, UndoDiscardsARunningComputation) {
     }
     EXPECT_TRUE(controller.getCurrentState()->isNew());
     EXPECT_FALSE(controller.isWaitingScheduled());
+}
+
+// A seat that can only pass does not search: its pass waits on the timer at
+// once and is applied on the next frame.
+TEST_F(ControllerTest, ASeatThatCanOnlyPassAnswersWithoutSearching) {
+    TarnController& controller = install(PointMode::Casino);
+    controller.loadGame(deal({"5s 6d", "3c", "7s", "8s"}, 0));
+    controller.play(cards("6d"));
+    ASSERT_EQ(controller.getCurrentState()->getNextPlayerIndex(), 1u);
+    controller.think(1, 500, 500, 5);
+    EXPECT_TRUE(controller.isWaitingScheduled());
+    manager().getScheduler()->process(16);
+    EXPECT_EQ(controller.getCurrentState()->getLastPlayerIndex(), 1u);
+    EXPECT_TRUE(controller.getCurrentState()->isPassed(1));
 }
 
 TEST_F(ControllerTest, ExtraDelayAfterTheSearch) {
@@ -185,7 +199,7 @@ TEST_F(ControllerTest, ExtraDelayAfterTheSearch) {
         SCOPED_TRACE(c.second);
         TarnController& controller = install(PointMode::Casino);
         controller.loadGame(deal({"5s 9c", "6s Jd", "7d Kh", "8c 9h"}, 0));
-        controller.think(0, c.first, c.second);
+        controller.think(0, c.first, c.second, 3);
         ASSERT_TRUE(runUntil([&] { return controller.isWaitingScheduled(); }));
         int frames = 0;
         while (controller.getCurrentState()->isNew() && frames < 10) {

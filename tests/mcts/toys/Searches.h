@@ -37,7 +37,8 @@ StandardTree<N, Clock> makeTree(std::uint32_t maxIterations,
             .timeLimit = timeLimit,
             .selection = {},
             .backpropagation = {},
-            .finalSelection = {}};
+            .finalSelection = {},
+            .simulation = {}};
 }
 
 class SeededTest : public testing::Test {

@@ -73,7 +73,7 @@ void CardPlayer::pass() const {
 
 void CardPlayer::think() const {
     if (auto* controller = getTarnController())
-        controller->think(getPlayerIndex(), waitingDuration_, thinkingDuration_);
+        controller->think(getPlayerIndex(), waitingDuration_, thinkingDuration_, level_);
 }
 
 std::vector<engine::tarn::Action> CardPlayer::getLegalMoves() const {

@@ -80,6 +80,8 @@ public:
 
     void setThinkingDuration(std::int64_t milliseconds) { thinkingDuration_ = milliseconds; }
     void setWaitingDuration(std::int64_t milliseconds) { waitingDuration_ = milliseconds; }
+    // The difficulty level the seat's search plays at.
+    void setLevel(int level) { level_ = level; }
     std::int64_t getThinkingDuration() const { return thinkingDuration_; }
     std::int64_t getWaitingDuration() const { return waitingDuration_; }
     void setCuopCaiFunction(TakeLeadFunction function) { takeLead_ = std::move(function); }
@@ -153,6 +155,7 @@ protected:
 private:
     std::int64_t waitingDuration_ = 0;
     std::int64_t thinkingDuration_ = 0;
+    int level_ = 1;
     bool registered_ = false;
     PointMode pointMode_;
     TakeLeadFunction takeLead_;
