@@ -11,6 +11,7 @@
 #include "app/main/ResourcePackages.h"
 #include "app/services/NullAudio.h"
 #include "app/services/ServiceLocator.h"
+#include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
 #include "platform/window/Window.h"
@@ -163,6 +164,8 @@ TEST(AppDelegateTest, AWindowOutOfSightStopsTheFramesAndPausesTheSound) {
         EXPECT_EQ(resumes, 1);
     }
     lanterra::ServiceLocator::deregisterAudio();
+    // No frame runs here: release what the frame's pool still holds.
+    stage::AutoreleasePool::getInstance().clear();
 }
 
 TEST(ResourcePackagesTest, ThePackageFollowsTheSettingOrTheFrame) {

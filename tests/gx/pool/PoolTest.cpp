@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gx/pool/Pool.h"
+#include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/base/Ref.h"
 
 namespace {
@@ -76,6 +77,8 @@ TEST(PoolIdleTest, UsesTheIdleTestItIsGiven) {
     idle = true;
     EXPECT_EQ(pool.pop(), thing) << "reclaimed and handed out again";
     EXPECT_EQ(pool.getCreatedCount(), 1u);
+    // No frame runs here: release what the frame's pool still holds.
+    stage::AutoreleasePool::getInstance().clear();
 }
 
 }  // namespace

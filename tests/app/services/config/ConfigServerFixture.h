@@ -18,6 +18,7 @@
 
 #include "app/services/config/Config.h"
 #include "app/services/config/WebService.h"
+#include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/base/Log.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/core/events/EventDispatcher.h"
@@ -82,6 +83,8 @@ protected:
         thread_.join();
         unsetenv(WebService::EndpointVariable);
         unsetenv("THIRTEEN_DATA_DIR");
+        // No frame runs here: release what the frame's pool still holds.
+        stage::AutoreleasePool::getInstance().clear();
         WebService::getInstance().setTimeoutSeconds(WebService::RequestTimeoutSeconds);
         Config::getInstance().clear();
         stage::Log::setSink(previousSink_);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/render/Image.h"
 
@@ -60,6 +61,8 @@ protected:
     GameProcess game_;
     nlohmann::json dump_;
     stage::RefPtr<stage::Image> image_;
+    // No frame runs here: release what the frame's pool still holds.
+    void TearDown() override { stage::AutoreleasePool::getInstance().clear(); }
 };
 
 TEST_F(SeatPixelsTest, TheUsersHandIsFaceUpAndATappedCardStandsUp) {
