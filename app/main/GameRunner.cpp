@@ -37,6 +37,13 @@ GameRunner::~GameRunner() {
 }
 
 int GameRunner::setUp(std::string& error) {
+    instance_ =
+        stage::FolderLock::tryLockInstance(stage::FileUtils::getInstance().getWritablePath());
+    if (!instance_) {
+        error = "Thirteen is already running (data folder " +
+                stage::FileUtils::getInstance().getWritablePath() + ")";
+        return Failed;
+    }
     const bool offline = options_.isOffline();
     window_ = stage::Window::create(
         {options_.width, options_.height, "Thirteen", /*hidden=*/offline, /*vsync=*/!offline});

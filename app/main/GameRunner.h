@@ -5,6 +5,7 @@
 // screenshots, frame times and the node dump for checks outside the game.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/main/AppDelegate.h"
@@ -12,6 +13,7 @@
 #include "gx/node/NodeFunctions.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/core/scene/Clock.h"
+#include "platform/files/FolderLock.h"
 #include "platform/render/Image.h"
 #include "platform/window/Window.h"
 
@@ -50,6 +52,8 @@ private:
     int finish(int code);
 
     GameOptions options_;
+    // Held for the whole run: one game at a time writes the save.
+    std::optional<stage::FolderLock> instance_;
     std::unique_ptr<stage::Window> window_;
     std::unique_ptr<AppDelegate> app_;
     std::unique_ptr<stage::Clock> clock_;

@@ -1,10 +1,13 @@
 // The real game started as a player starts it, in a data folder of its own.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "GameProcess.h"
 #include "app/main/AppDelegate.h"
@@ -56,6 +59,19 @@ TEST(StartUpTest, TheLaunchSceneHandsOverToTheHomeScreenAfterTwoSeconds) {
     const GameRun run = game.run({"--fixed-step", "--frames", "180", "--dump-nodes", dump});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(readDump(dump)["scene"], "HomeScene");
+}
+
+TEST(StartUpTest, ASecondGameOnTheSameDataSaysTheFirstIsRunning) {
+    GameProcess game;
+    const int first = game.start({});  // plays until it is told to stop
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const GameRun second = game.run({"--fixed-step", "--frames", "5"});
+    kill(first, SIGTERM);
+    GameProcess::wait(first);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
+    // Once the first has ended, the game starts again.
+    EXPECT_EQ(game.run({"--fixed-step", "--frames", "5"}).status, 0);
 }
 
 TEST(StartUpTest, BadCommandLinesAreUsageErrors) {
