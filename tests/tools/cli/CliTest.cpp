@@ -3,23 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "tools/cli/Commands.h"
+#include "CliRun.h"
 
 namespace thirteen::cli {
 namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result run(std::vector<std::string> words) {
-    std::ostringstream out, err;
-    Io io{out, err};
-    int status = thirteen::cli::run(words, io);
-    return {status, out.str(), err.str()};
-}
 
 TEST(CliTest, Answers) {
     struct Case {

@@ -4,28 +4,14 @@
 #include <iostream>
 #include <sstream>
 
-#include "mcts/ShuffleGenerator.h"
-#include "tools/cli/Commands.h"
+#include "CliRun.h"
 
 namespace thirteen::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 Result play(std::vector<std::string> words, const std::string& input) {
-    std::istringstream in(input);
-    std::streambuf* previous = std::cin.rdbuf(in.rdbuf());
-    std::ostringstream out, err;
-    Io io{out, err};
     words.insert(words.begin(), "play");
-    const int status = thirteen::cli::run(words, io);
-    std::cin.rdbuf(previous);
-    mcts::ShuffleGenerator::useRandomDevice();
-    return {status, out.str(), err.str()};
+    return run(words, input);
 }
 
 std::string lines(const std::string& line, int count) {

@@ -6,29 +6,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "CliRun.h"
 #include "engine/core/Random.h"
 #include "engine/tarn/StateBuilder.h"
 #include "mcts/ShuffleGenerator.h"
-#include "tools/cli/Commands.h"
 
 namespace thirteen::cli {
 namespace {
 
 using engine::tarn::State;
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result run(std::vector<std::string> words) {
-    std::ostringstream out, err;
-    Io io{out, err};
-    int status = thirteen::cli::run(words, io);
-    mcts::ShuffleGenerator::useRandomDevice();
-    return {status, out.str(), err.str()};
-}
 
 class ThinkPositionTest : public testing::Test {
 protected:
