@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/services/AdsBackground.h"
 #include "app/services/ServiceLoaders.h"
 #include "gx/loader/Loaders.h"
@@ -7,6 +9,7 @@
 #include "platform/reader/NodeLoaderLibrary.h"
 #include "platform/reader/SceneReader.h"
 #include "platform/render/Sprite.h"
+#include "tests/platform/core/AssertionCounter.h"
 #include "tests/platform/core/StageFixture.h"
 
 namespace lanterra {
@@ -16,13 +19,10 @@ class AdsBackgroundTest : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        previous_ = stage::Log::setSink(
-            [this](stage::LogLevel, const std::string& tag, const std::string&) {
-                assertions_ += tag == stage::Log::AssertionTag;
-            });
+        assertions_.emplace();
     }
     void TearDown() override {
-        stage::Log::setSink(previous_);
+        assertions_.reset();
         StageFixture::TearDown();
     }
     static stage::Sprite* sprite(stage::Size size) {
@@ -31,8 +31,7 @@ protected:
         return made;
     }
 
-    int assertions_ = 0;
-    stage::Log::Sink previous_;
+    std::optional<AssertionCounter> assertions_;
 };
 
 TEST_F(AdsBackgroundTest, SpritesFitWhateverSizeTheAreaGets) {
@@ -71,7 +70,7 @@ TEST_F(AdsBackgroundTest, MembersOfTheWrongKindStayUnset) {
     stage::RefPtr<AdsBackground> area = AdsBackground::create();
     EXPECT_TRUE(area->onAssignCCBMemberVariable(area.get(), "textSprite", stage::Node::create()));
     EXPECT_EQ(area->getTextSprite(), nullptr);
-    EXPECT_EQ(assertions_, 1);
+    EXPECT_EQ(assertions_->count(), 1);
     EXPECT_FALSE(area->onAssignCCBMemberVariable(area.get(), "banner", sprite({1, 1})));
     area->setContentSize({480, 40});
 }

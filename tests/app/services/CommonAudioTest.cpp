@@ -4,8 +4,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <fstream>
 #include <set>
 
 #include "app/components/DataKey.h"
@@ -15,6 +13,7 @@
 #include "platform/core/base/Random.h"
 #include "platform/files/FileUtils.h"
 #include "tests/app/components/StoreFixture.h"
+#include "tests/platform/services/ToneFile.h"
 
 namespace lanterra {
 namespace {
@@ -206,30 +205,14 @@ TEST(CommonAudioPlaybackTest, DealDrawsPitchThenPanThenGain) {
     EXPECT_NEAR(playback->gain, gain, 1e-6);
 }
 
-// A two-second tone, long enough to be still playing when switched off.
-void writeTone(const std::string& path) {
-    const std::uint32_t rate = 22050, samples = rate * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) {
-        u16((i / 25) % 2 ? 8000 : static_cast<std::uint16_t>(-8000));
-    }
-}
-
 class EngineAudioTest : public testing::StoreFixture {};
 
 TEST_F(EngineAudioTest, EffectsFallSilentWhenSoundIsSwitchedOff) {
     restart();
     auto& engine = stage::SimpleAudioEngine::getInstance();
     ASSERT_TRUE(engine.open());
-    writeTone(folder_.file("button_click.mp3"));
+    // Two seconds: long enough to be still playing when switched off.
+    writeTone(folder_.file("button_click.mp3"), 2 * 22050);
     auto& files = stage::FileUtils::getInstance();
     const auto paths = files.getSearchPaths();
     files.setSearchPaths({folder_.path()});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/services/AdsBuilder.h"
 #include "app/services/AnalyticsFactory.h"
 #include "app/services/AudioFactory.h"
@@ -14,6 +16,7 @@
 #include "app/services/ServiceLocator.h"
 #include "platform/core/base/Log.h"
 #include "tests/app/services/FakeAdsPlugin.h"
+#include "tests/platform/core/AssertionCounter.h"
 #include "tests/platform/core/StageFixture.h"
 #include "tests/platform/plugin/AdTestSupport.h"
 
@@ -45,10 +48,7 @@ class ServiceLocatorTest : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        previous_ = stage::Log::setSink(
-            [this](stage::LogLevel, const std::string& tag, const std::string&) {
-                assertions_ += tag == stage::Log::AssertionTag;
-            });
+        assertions_.emplace();
     }
     void TearDown() override {
         ServiceLocator::deregisterAds();
@@ -56,12 +56,11 @@ protected:
         ServiceLocator::deregisterAudio();
         ServiceLocator::deregisterConfig();
         ServiceLocator::deregisterMessage();
-        stage::Log::setSink(previous_);
+        assertions_.reset();
         StageFixture::TearDown();
     }
 
-    int assertions_ = 0;
-    stage::Log::Sink previous_;
+    std::optional<AssertionCounter> assertions_;
 };
 
 TEST_F(ServiceLocatorTest, EmptySlotsAnswerWithTheirStandIns) {
@@ -82,13 +81,13 @@ TEST_F(ServiceLocatorTest, EmptySlotsAnswerWithTheirStandIns) {
     EXPECT_NE(dynamic_cast<MultiAnalytics*>(ServiceLocator::getAnalytics()), nullptr);
     EXPECT_NE(dynamic_cast<NullConfig*>(ServiceLocator::getConfig()), nullptr);
     EXPECT_EQ(ServiceLocator::getMessage(), nullptr);
-    EXPECT_EQ(assertions_, 0);
+    EXPECT_EQ(assertions_->count(), 0);
 }
 
 TEST_F(ServiceLocatorTest, AudioAskedForTooEarlyIsSilentAndReported) {
     AudioInterface* audio = ServiceLocator::getAudio();
     ASSERT_NE(audio, nullptr);
-    EXPECT_EQ(assertions_, 1);
+    EXPECT_EQ(assertions_->count(), 1);
     EXPECT_FALSE(audio->isSoundEffectEnabled());
     audio->playSoundEffect(SoundEffect::ButtonClick);
     audio->pause();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "gx/dialog/BackButtonListener.h"
 #include "gx/dialog/Dialog.h"
 #include "gx/dialog/DialogComponent.h"
@@ -13,6 +15,7 @@
 #include "platform/core/events/Touch.h"
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scene.h"
+#include "tests/platform/core/AssertionCounter.h"
 #include "tests/platform/core/StageFixture.h"
 
 namespace {
@@ -40,14 +43,10 @@ protected:
     void SetUp() override {
         StageFixture::SetUp();
         step();
-        previousSink_ = Log::setSink([this](LogLevel, const std::string& tag, const std::string&) {
-            if (tag == Log::AssertionTag) {
-                ++assertions_;
-            }
-        });
+        assertions_.emplace();
     }
     void TearDown() override {
-        Log::setSink(std::move(previousSink_));
+        assertions_.reset();
         Director::getInstance().reset();
         scene_.reset();
         step();
@@ -71,8 +70,7 @@ protected:
     }
     unsigned level() { return DialogManager::getInstance().getTopDialogLevel(); }
 
-    int assertions_ = 0;
-    Log::Sink previousSink_;
+    std::optional<AssertionCounter> assertions_;
 };
 
 TEST_F(DialogTest, ShowRunsTransitionsThenActivates) {
@@ -135,7 +133,7 @@ TEST_F(DialogTest, ShowingTwiceQueuesOnePush) {
     a->show();
     b->show();
     b->show();
-    EXPECT_EQ(assertions_, 1);
+    EXPECT_EQ(assertions_->count(), 1);
     step(6);
     EXPECT_EQ(level(), 2u);
 }

@@ -11,6 +11,7 @@
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scene.h"
+#include "tests/platform/core/AssertionCounter.h"
 #include "tests/platform/core/StageFixture.h"
 
 namespace {
@@ -56,13 +57,11 @@ TEST_F(VisualHelperTest, RelativeMoveToReachesItsEndAndHasNoReverse) {
     node_->runAction(to.get());
     step(0.5f, 2);
     EXPECT_EQ(node_->getPosition(), (Vec2{25, -5}));
-    int assertions = 0;
-    auto previous = Log::setSink([&](LogLevel, const std::string& tag, const std::string&) {
-        assertions += tag == Log::AssertionTag;
-    });
-    EXPECT_EQ(to->reverse(), nullptr);
-    Log::setSink(std::move(previous));
-    EXPECT_EQ(assertions, 1);
+    {
+        AssertionCounter assertions;
+        EXPECT_EQ(to->reverse(), nullptr);
+        EXPECT_EQ(assertions.count(), 1);
+    }
     RefPtr<Action> back = gx::RelativeMoveBy::create(1, {3, 4})->reverse();
     node_->setPosition(0, 0);
     node_->runAction(back.get());

@@ -9,24 +9,17 @@
 #include "platform/render/GLProgramCache.h"
 #include "platform/render/GLProgramState.h"
 #include "platform/render/Renderer.h"
+#include "tests/platform/core/AssertionCounter.h"
 
 namespace {
 
 class ShaderManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = stage::Log::setSink(
-            [this](stage::LogLevel, const std::string& tag, const std::string&) {
-                assertions_ += tag == stage::Log::AssertionTag;
-            });
-    }
     void TearDown() override {
-        stage::Log::setSink(std::move(previous_));
         // No frame runs here: release what the frame's pool still holds.
         stage::AutoreleasePool::getInstance().clear();
     }
-    stage::Log::Sink previous_;
-    int assertions_ = 0;
+    AssertionCounter assertions_;
 };
 
 TEST_F(ShaderManagerTest, NamesAreAddedOnceAndUnknownNamesAreRefused) {
@@ -34,7 +27,7 @@ TEST_F(ShaderManagerTest, NamesAreAddedOnceAndUnknownNamesAreRefused) {
     EXPECT_TRUE(manager.addShader("test_program", "void main() {}", "void main() {}"));
     EXPECT_TRUE(manager.isAdded("test_program"));
     EXPECT_FALSE(manager.addShader("test_program", "", ""));
-    EXPECT_EQ(assertions_, 1);
+    EXPECT_EQ(assertions_.count(), 1);
     stage::GLProgram* program = manager.getProgram("test_program");
     ASSERT_NE(program, nullptr);
     EXPECT_EQ(program, stage::GLProgramCache::getInstance().getGLProgram("test_program"));
@@ -42,7 +35,7 @@ TEST_F(ShaderManagerTest, NamesAreAddedOnceAndUnknownNamesAreRefused) {
     EXPECT_EQ(state->getGLProgram(), program);
     EXPECT_EQ(manager.getProgram("never_added"), nullptr);
     EXPECT_EQ(manager.createProgramState("never_added"), nullptr);
-    EXPECT_EQ(assertions_, 3);
+    EXPECT_EQ(assertions_.count(), 3);
 }
 
 TEST_F(ShaderManagerTest, HsvProgramIsRegisteredOnceAndEachSpriteGetsItsOwnState) {
@@ -53,7 +46,7 @@ TEST_F(ShaderManagerTest, HsvProgramIsRegisteredOnceAndEachSpriteGetsItsOwnState
     EXPECT_EQ(a->getGLProgram(), b->getGLProgram());
     EXPECT_TRUE(gx::ShaderManager::getInstance().isAdded(gx::HsvProgramName));
     EXPECT_NE(a->getGLProgram()->getFragmentSource().find("u_hsv"), std::string::npos);
-    EXPECT_EQ(assertions_, 0);
+    EXPECT_EQ(assertions_.count(), 0);
 }
 
 TEST_F(ShaderManagerTest, ProgramsAreRebuiltFromTheirSourcesWhenTheRendererIsRecreated) {
