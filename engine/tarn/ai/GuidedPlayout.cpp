@@ -1,7 +1,7 @@
 #include "engine/tarn/ai/GuidedPlayout.h"
 
 #include "engine/core/Random.h"
-#include "engine/tarn/ai/CheapPlay.h"
+#include "engine/tarn/ai/SheddingPlay.h"
 
 namespace engine::tarn {
 
@@ -12,7 +12,7 @@ State GuidedPlayout::play(const State& start) const {
         if (core::random::uniform(generator, 0, kRandomShare - 1) == 0) {
             state.playRandomMove();
         } else {
-            state.applyAction(cheapPlay(state));
+            state.applyAction(sheddingPlay(state));
         }
     }
     return state;

@@ -14,6 +14,7 @@
 #include "engine/tarn/ai/Difficulty.h"
 #include "engine/tarn/ai/GuidedPlayout.h"
 #include "engine/tarn/ai/RandomizedNodeCreator.h"
+#include "engine/tarn/ai/SheddingPlay.h"
 
 namespace engine::tarn {
 namespace {
@@ -170,6 +171,61 @@ TEST(CheapPlayTest, PlaysLowAndKeepsTwosForLater) {
         }
         ASSERT_EQ(state.getNextPlayerIndex(), 0u);
         EXPECT_EQ(cheapPlay(state).getCollection(), cards(c.cheap));
+    }
+}
+
+// The shedding play leads low and long, answers low, and keeps its twos and
+// bombs until its own or an opponent's hand is nearly out.
+TEST(SheddingPlayTest, LeadsLowAndLongAndKeepsSpecialsForTheEnd) {
+    struct Case {
+        std::array<std::string, 4> hands;
+        const char* table;  // seat 3 played it and seat 0 answers; empty: seat 0 leads
+        const char* shed;
+        const char* why;
+    } cases[] = {
+        {{"4s 4c 9h Jd Jc", "7s 7c 7d", "8s 8c 8d", "Qd Qh Qc"},
+         "",
+         "4s 4c",
+         "the pair before its own single"},
+        {{"3d 6s 6c 7h Jd", "7s 7c 7d", "8s 8c 8d", "Qd Qh Qc"},
+         "",
+         "6s 6c",
+         "a low pair before a lone lower single"},
+        {{"3d Js Qs Ks 9c", "7s 7c 7d", "8s 8c 8d", "Qd Qh Qc"},
+         "",
+         "3d",
+         "a lone low single before a high run"},
+        {{"3s 4s 5s 9h 9d Kc", "7s 7c 7d", "8s 8c 8d", "Qd Qh Qc"},
+         "",
+         "3s 4s 5s",
+         "a low run first"},
+        {{"6c 2h 9d Ks Kc 4d", "7s 7c 7d", "8s 8c 8d", "Qd Qh Qc"},
+         "5c",
+         "6c",
+         "the lowest single that beats"},
+        {{"2h 9c Ks Kc Kd 3s", "7s 7c 7d", "8s 8c 8d", "Qd Qh Qc"},
+         "Ah",
+         "",
+         "no two on an ace early on"},
+        {{"2h 9c Ks Kc Kd 3s", "7s 7c", "8s 8c 8d", "Qd Qh Qc"},
+         "Ah",
+         "2h",
+         "an opponent has two cards left"},
+        {{"2h 9c 9d", "7s 7c 7d", "8s 8c 8d", "Qd Qh Qc"},
+         "Ah",
+         "2h",
+         "four cards or fewer: the two goes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const bool answering = !std::string(c.table).empty();
+        State state = deal(c.hands, answering ? 3 : 0);
+        if (answering) {
+            state.setCollection(3, state.getCollection(3) | cards(c.table));
+            state.applyAction(Action{cards(c.table)});
+        }
+        ASSERT_EQ(state.getNextPlayerIndex(), 0u);
+        EXPECT_EQ(sheddingPlay(state).getCollection(), cards(c.shed));
     }
 }
 

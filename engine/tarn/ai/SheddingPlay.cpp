@@ -1,0 +1,64 @@
+#include "engine/tarn/ai/SheddingPlay.h"
+
+#include <algorithm>
+
+namespace engine::tarn {
+
+namespace {
+
+constexpr int kRanksPerCard = 3;
+constexpr unsigned kOwnEndgame = 4;       // cards left in the seat's hand
+constexpr unsigned kOpponentEndgame = 2;  // cards left in an opponent's hand
+
+bool spendsSpecialCards(CardCollection play) {
+    return play.twoCount() > 0 || Checker::isBomb(play);
+}
+
+int sheddingCost(CardCollection play) {
+    return static_cast<int>(play.highest().rank().value) -
+           kRanksPerCard * static_cast<int>(play.size());
+}
+
+unsigned fewestOpponentCards(const State& state, unsigned seat) {
+    unsigned fewest = kHandSize;
+    for (unsigned other = 0; other < kPlayerCount; ++other) {
+        if (other != seat && !state.isFinished(other))
+            fewest = std::min(fewest, state.getCollection(other).size());
+    }
+    return fewest;
+}
+
+// The lowest play, specials included only when allowed; empty for none.
+CardCollection lowestPlay(const State& state, unsigned seat, bool mayUseSpecials) {
+    CardCollection best;
+    int bestCost = 0;
+    state.findMoves<find_optimized_tag>(seat, [&](const Action& move) {
+        const CardCollection play = move.getCollection();
+        if (play.empty() || (spendsSpecialCards(play) && !mayUseSpecials))
+            return;
+        const int cost = sheddingCost(play);
+        if (best.empty() || cost < bestCost || (cost == bestCost && play.size() > best.size())) {
+            best = play;
+            bestCost = cost;
+        }
+    });
+    return best;
+}
+
+}  // namespace
+
+Action sheddingPlay(const State& state) {
+    const unsigned seat = state.getNextPlayerIndex();
+    if (seat >= kPlayerCount || state.isOver())
+        return Action::createPassAction();
+    const CardCollection table = state.getWinningCollection();
+    const bool mayUseSpecials = table.twoCount() > 0 ||
+                                state.getCollection(seat).size() <= kOwnEndgame ||
+                                fewestOpponentCards(state, seat) <= kOpponentEndgame;
+    // A lead always finds a plain play: a hand of more than four cards holds
+    // a card below the twos, and a single from a four of a kind is no bomb.
+    const CardCollection play = lowestPlay(state, seat, mayUseSpecials);
+    return play.empty() ? Action::createPassAction() : Action::createPlayAction(play);
+}
+
+}  // namespace engine::tarn
