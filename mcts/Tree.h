@@ -2,7 +2,8 @@
 // One Monte Carlo tree search from one root. Each iteration
 //   selects:     descends from the root through fully expanded nodes by the
 //                tree policy;
-//   expands:     adds the child of the next untried move (unless terminal);
+//   expands:     adds the child of the next untried move (unless terminal or
+//                at the depth limit);
 //   simulates:   plays the play-out from that child to the end (uniformly
 //                random moves unless the game hands in a guided play-out);
 //   backs up:    credits the final state along the path to the root.
@@ -11,6 +12,13 @@
 // iterations is always a whole number of batches (a cap of 50000 runs 50010).
 // The move returned is the root child chosen by the final selection.
 //
+// A depth limit keeps the tree that shallow: a node maxDepth moves below the
+// root is never expanded, and every iteration that reaches it plays out from
+// it. With a limit of 1 the search is flat: it only shares its play-outs out
+// among the root's moves, and everything after them is the play-out's. In a
+// game of hidden cards searched on re-dealt worlds, a deep tree learns to
+// play against hands it could not know; a flat one cannot.
+//
 // The root must have a legal move; a terminal root (or a cap of zero
 // iterations) leaves no child to choose, which computeAction reports as an
 // error rather than returning an arbitrary move.
@@ -18,6 +26,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "mcts/Node.h"
 #include "mcts/backpropagation/BackpropagationStrategy.h"
@@ -34,13 +43,15 @@ struct Tree {
     using StateType = typename N::StateType;
     using ActionType = typename N::ActionType;
     static constexpr std::uint64_t kBatchSize = 30;
+    static constexpr std::uint32_t kUnlimitedDepth = 0;
 
-    std::uint32_t maxIterations = 0;  // iterations wanted, rounded up to whole batches
-    std::int64_t timeLimit = 0;       // wall-clock budget in milliseconds
-    Selection selection;              // the tree policy
-    Backpropagation backpropagation;  // credits each play-out
-    FinalSelection finalSelection;    // picks the move at the root
-    Simulation simulation;            // plays each new node out to the end
+    std::uint32_t maxIterations = 0;           // iterations wanted, rounded up to whole batches
+    std::int64_t timeLimit = 0;                // wall-clock budget in milliseconds
+    std::uint32_t maxDepth = kUnlimitedDepth;  // moves below the root a node may lie and grow
+    Selection selection;                       // the tree policy
+    Backpropagation backpropagation;           // credits each play-out
+    FinalSelection finalSelection;             // picks the move at the root
+    Simulation simulation;                     // plays each new node out to the end
 
     ActionType computeAction(N root) const {
         search(root);
@@ -81,27 +92,35 @@ struct Tree {
     }
 
     void fourSteps(N& root) const {
-        N* node = &select(root);
-        if (!node->isTerminal()) {
+        auto [node, depth] = descend(root);
+        if (!node->isTerminal() && mayGrow(depth)) {
             node = &node->expand();
         }
         const StateType result = simulate(*node);
         backpropagation.update(*node, result);
     }
 
-    // The first node on the tree policy's path that is terminal or still has
-    // untried moves.
-    N& select(N& root) const {
-        N* node = &root;
-        while (node->isExpanded() && !node->isTerminal()) {
-            node = selection.select(*node);
-        }
-        return *node;
-    }
+    // The first node on the tree policy's path that is terminal, still has
+    // untried moves or lies at the depth limit.
+    N& select(N& root) const { return *descend(root).first; }
 
     StateType simulate(const N& node) const { return simulation.play(node.getState()); }
 
 private:
+    bool mayGrow(std::uint32_t depth) const {
+        return maxDepth == kUnlimitedDepth || depth < maxDepth;
+    }
+
+    std::pair<N*, std::uint32_t> descend(N& root) const {
+        N* node = &root;
+        std::uint32_t depth = 0;
+        while (node->isExpanded() && !node->isTerminal() && mayGrow(depth)) {
+            node = selection.select(*node);
+            ++depth;
+        }
+        return {node, depth};
+    }
+
     bool isOverBudget(std::int64_t elapsedMicroseconds) const {
         // A limit too large to express in microseconds never runs out.
         if (timeLimit > std::numeric_limits<std::int64_t>::max() / 1000) {

@@ -51,7 +51,8 @@ struct TreeBuilder {
     Simulation simulation;                // plays each new node out to the end
     std::int64_t timeLimit = 0;           // milliseconds for one worker's searches together
     std::uint32_t maxIterations = 0;      // iteration cap of each search
-    std::uint32_t workerCount = 1;        // tasks run at once
+    std::uint32_t maxDepth = TreeType::kUnlimitedDepth;  // how deep each search's tree may grow
+    std::uint32_t workerCount = 1;                       // tasks run at once
     std::uint32_t searchesPerWorker = 1;  // searches run one after another by each task
 
     // With figures, also reports every search in task order.
@@ -109,6 +110,7 @@ struct TreeBuilder {
             searchesPerWorker == 0 ? timeLimit : timeLimit / searchesPerWorker;
         return TreeType{.maxIterations = maxIterations,
                         .timeLimit = share,
+                        .maxDepth = maxDepth,
                         .selection = selection,
                         .backpropagation = backpropagation,
                         .finalSelection = finalSelection,

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <stdexcept>
 
 #include "mcts/Tree.h"
+#include "mcts/selection/LeastVisited.h"
 #include "toys/Searches.h"
 #include "toys/SteppingClock.h"
 
@@ -87,6 +89,45 @@ TEST(TreeTest, VisitCountsAreTheCreditedPlayouts) {
         EXPECT_EQ(root.getVisitCount(), iterations);
         EXPECT_EQ(root.getReward(), 0.0f);
         expectVisitsAreCreditedPlayouts(root, starts);
+    }
+}
+
+// How many moves below the node its deepest descendant lies.
+std::uint32_t depthBelow(const TakeNode& node) {
+    std::uint32_t deepest = 0;
+    for (std::size_t i = 0; i < node.getChildrenCount(); ++i)
+        deepest = std::max(deepest, 1 + depthBelow(node.getChild(i)));
+    return deepest;
+}
+
+// A depth limit stops the tree growing there, and the least-visited policy
+// then deals a flat search's play-outs out evenly among the root's moves.
+TEST(TreeTest, TheDepthLimitKeepsTheTreeThatShallow) {
+    using EvenTree = Tree<TakeNode, selection::LeastVisited<TakeNode>,
+                          backpropagation::MaximizeRewardDifference<TakeNode>,
+                          selection::SelectMaxChild<TakeNode>>;
+    struct Case {
+        std::uint32_t maxDepth;
+        const char* why;
+    } cases[] = {
+        {1, "flat: only the root's moves"},
+        {2, "the replies too, nothing below"},
+        {EvenTree::kUnlimitedDepth, "unlimited: deeper than that"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const EvenTree tree{
+            .maxIterations = 3000, .timeLimit = kNoTimeLimit, .maxDepth = c.maxDepth};
+        TakeNode root(TakeAway(12, 3));
+        EXPECT_EQ(tree.search(root), 3000u);
+        if (c.maxDepth == EvenTree::kUnlimitedDepth) {
+            EXPECT_GT(depthBelow(root), 2u);
+        } else {
+            EXPECT_EQ(depthBelow(root), c.maxDepth);
+        }
+        ASSERT_EQ(root.getChildrenCount(), 3u);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(root.getChild(i).getVisitCount(), 1000u);
     }
 }
 

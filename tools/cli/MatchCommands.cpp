@@ -17,6 +17,7 @@
 #include "engine/tarn/StateBuilder.h"
 #include "engine/tarn/ai/Ai.h"
 #include "engine/tarn/ai/Difficulty.h"
+#include "mcts/parallel/PooledMeans.h"
 #include "tools/cli/Arguments.h"
 #include "tools/cli/ChildProcess.h"
 #include "tools/cli/Commands.h"
@@ -292,17 +293,14 @@ int runMatch(const std::vector<std::string>& words, Io& io) {
     return kOk;
 }
 
-// What the expert decides by: every root move's visits over all searches.
-void printPooledVisits(const std::vector<mcts::SearchFigures<Action>>& figures, Io& io) {
-    std::map<std::uint64_t, std::pair<Action, unsigned long long>> pooled;
-    for (const auto& search : figures) {
-        for (const auto& child : search.root)
-            pooled.try_emplace(child.action.hash(), child.action, 0).first->second.second +=
-                child.visits;
-    }
-    io.out << "pooled visits:\n";
-    for (const auto& [hash, entry] : pooled)
-        io.out << "  " << entry.second << "  " << entry.first << "\n";
+// What the expert decides by: every root move's play-outs and mean reward
+// over all searches.
+void printPooledMeans(const std::vector<mcts::SearchFigures<Action>>& figures, Io& io) {
+    const auto moves = mcts::parallel::PooledMeans<Action>::byHash().pool(figures);
+    io.out << "pooled play-outs and means:\n";
+    for (const auto& move : moves)
+        io.out << "  " << move.visits << "  " << mcts::parallel::HigherMean::mean(move) << "  "
+               << *move.action << "\n";
 }
 
 int runThink(const std::vector<std::string>& words, Io& io) {
@@ -378,7 +376,7 @@ int runThink(const std::vector<std::string>& words, Io& io) {
     for (const auto& [hash, vote] : votes)
         io.out << "  " << vote.second << "  " << vote.first << "\n";
     if (parameter.style == SearchStyle::Expert)
-        printPooledVisits(figures, io);
+        printPooledMeans(figures, io);
     return kOk;
 }
 

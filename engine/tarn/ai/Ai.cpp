@@ -5,9 +5,10 @@
 #include "mcts/TreeBuilder.h"
 #include "mcts/backpropagation/MaximizeReward.h"
 #include "mcts/backpropagation/MaximizeRewardDifference.h"
-#include "mcts/normalizer/ScaledSigmoid.h"
+#include "mcts/normalizer/Unscaled.h"
 #include "mcts/parallel/MajorSelection.h"
-#include "mcts/parallel/PooledVisits.h"
+#include "mcts/parallel/PooledMeans.h"
+#include "mcts/selection/LeastVisited.h"
 #include "mcts/selection/SelectMaxChild.h"
 #include "mcts/selection/UpperConfidenceBound.h"
 
@@ -17,38 +18,41 @@ namespace {
 
 using Node = mcts::Node<State>;
 
-// A deal's points mostly lie within a few units of 0 (places are worth ±2
-// chips or 0..3 points): this scale keeps their differences nearly linear.
-constexpr int kPointsScale = 4;
-
-// The timed levels: the lead over the best opponent, uniformly random
-// play-outs and a majority of the searches' answers.
+// The timed levels: a deep tree under UCB1, the lead over the best opponent,
+// uniformly random play-outs and a majority of the searches' answers.
 struct ClassicSearch {
+    using Selection = mcts::selection::UpperConfidenceBound<Node>;
     using Backup = mcts::backpropagation::MaximizeRewardDifference<Node>;
     using Vote = mcts::parallel::MajorSelection<Action>;
     using Playout = mcts::simulation::RandomPlayout;
+    static constexpr std::uint32_t kMaxDepth = 0;  // unlimited
 };
 
-// The expert: its own points, the cheap play in the play-outs and the root
-// visits of all searches pooled.
+// The expert: a flat search of many re-dealt worlds. Every root move gets
+// the same share of play-outs by the shedding play, which sees only its own
+// hand, so the search cannot learn to play against the hands of one world;
+// each seat counts its own points, unscaled, and the move with the best mean
+// over all worlds wins.
 struct ExpertSearch {
-    using Backup =
-        mcts::backpropagation::MaximizeReward<Node, mcts::normalizer::ScaledSigmoid<kPointsScale>>;
-    using Vote = mcts::parallel::PooledVisits<Action>;
+    using Selection = mcts::selection::LeastVisited<Node>;
+    using Backup = mcts::backpropagation::MaximizeReward<Node, mcts::normalizer::Unscaled>;
+    using Vote = mcts::parallel::PooledMeans<Action>;
     using Playout = GuidedPlayout;
+    static constexpr std::uint32_t kMaxDepth = 1;
 };
 
 template <class Style>
 Action runSearch(const State& state, const Parameter& parameter,
                  std::vector<mcts::SearchFigures<Action>>* figures) {
-    auto builder = mcts::make_tree_builder(
-        Style::Vote::byHash(), RandomizedNodeCreator{},
-        mcts::selection::UpperConfidenceBound<Node>{}, typename Style::Backup{},
-        mcts::selection::SelectMaxChild<Node>{}, typename Style::Playout{});
+    auto builder =
+        mcts::make_tree_builder(Style::Vote::byHash(), RandomizedNodeCreator{},
+                                typename Style::Selection{}, typename Style::Backup{},
+                                mcts::selection::SelectMaxChild<Node>{}, typename Style::Playout{});
     builder.timeLimit = parameter.duration;
     builder.workerCount = parameter.threadCount;
     builder.searchesPerWorker = parameter.searchCount;
     builder.maxIterations = parameter.iterationCount;
+    builder.maxDepth = Style::kMaxDepth;
     return builder.computeActions(state, figures);
 }
 

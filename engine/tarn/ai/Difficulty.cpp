@@ -26,8 +26,12 @@ double getDifficultyFactor(int level) {
 // iterations plays about level with it, and strength then rises with the
 // budget until about 16 × 1000, past which more search no longer shows. The
 // levels below spread over that rise, each spending about three times what
-// the one below does; the expert spends more again but owes most of its
-// strength to its style (see SearchStyle).
+// the one below does. Deeper trees over the same re-dealt worlds grow weaker
+// again: they learn to play against hands the seat cannot know. The expert's
+// flat search has no such ceiling (see SearchStyle) and still gains with more
+// worlds: against three greedy seats 16 worlds of 4 play-outs a move win
+// +0.89 a deal, 32 × 8 +1.03, 64 worlds of 300 iterations +1.13. 512 worlds
+// of 300 take about 65 ms a move on four threads.
 SearchBudget getSearchBudget(int level) {
     static constexpr std::array<SearchBudget, kHighestLevel> budgets{{
         {4, 30, SearchStyle::Classic},
@@ -35,7 +39,7 @@ SearchBudget getSearchBudget(int level) {
         {4, 300, SearchStyle::Classic},
         {8, 600, SearchStyle::Classic},
         {16, 1000, SearchStyle::Classic},
-        {32, 3000, SearchStyle::Expert},
+        {512, 300, SearchStyle::Expert},
     }};
     return budgets[(isLevel(level) ? level : kStrongestTimedLevel) - 1];
 }

@@ -12,7 +12,7 @@ namespace engine::tarn {
 
 inline constexpr int kLowestLevel = 1;
 inline constexpr int kStrongestTimedLevel = 5;  // the highest level with a factor of its own
-inline constexpr int kExpertLevel = 6;          // beyond the timed levels: a guided search
+inline constexpr int kExpertLevel = 6;          // beyond the timed levels: a flat search
 inline constexpr int kHighestLevel =
     kExpertLevel;  // every level lies in kLowestLevel..kHighestLevel
 inline constexpr std::uint32_t kSearchThreads = 4;

@@ -8,9 +8,9 @@ namespace engine::tarn {
 enum class SearchStyle : std::uint8_t {
     // Uniformly random play-outs; the move most searches chose wins.
     Classic,
-    // Each seat's own points instead of its lead, play-outs guided by the
-    // cheap play, and the move with the most root visits over all searches
-    // together wins.
+    // A flat search: every root move gets an equal share of the play-outs,
+    // which the shedding play guides, each seat counts its own points, and
+    // the move with the best mean over all searches wins.
     Expert,
 };
 
