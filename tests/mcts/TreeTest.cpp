@@ -116,8 +116,13 @@ TEST(TreeTest, TheDepthLimitKeepsTheTreeThatShallow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const EvenTree tree{
-            .maxIterations = 3000, .timeLimit = kNoTimeLimit, .maxDepth = c.maxDepth};
+        const EvenTree tree{.maxIterations = 3000,
+                            .timeLimit = kNoTimeLimit,
+                            .maxDepth = c.maxDepth,
+                            .selection = {},
+                            .backpropagation = {},
+                            .finalSelection = {},
+                            .simulation = {}};
         TakeNode root(TakeAway(12, 3));
         EXPECT_EQ(tree.search(root), 3000u);
         if (c.maxDepth == EvenTree::kUnlimitedDepth) {
