@@ -35,6 +35,9 @@
 
 namespace mcts {
 
+// A tree's maxDepth for no limit.
+inline constexpr std::uint32_t kUnlimitedDepth = 0;
+
 template <class N, selection::SelectionStrategy<N> Selection,
           backpropagation::BackpropagationStrategy<N> Backpropagation,
           selection::SelectionStrategy<N> FinalSelection, class Clock = std::chrono::steady_clock,
@@ -43,7 +46,6 @@ struct Tree {
     using StateType = typename N::StateType;
     using ActionType = typename N::ActionType;
     static constexpr std::uint64_t kBatchSize = 30;
-    static constexpr std::uint32_t kUnlimitedDepth = 0;
 
     std::uint32_t maxIterations = 0;           // iterations wanted, rounded up to whole batches
     std::int64_t timeLimit = 0;                // wall-clock budget in milliseconds

@@ -43,17 +43,17 @@ struct TreeBuilder {
     using TreeType = Tree<NodeType, Selection, Backpropagation, FinalSelection,
                           std::chrono::steady_clock, Simulation>;
 
-    ParallelSelection parallelSelection;  // merges the answers of all searches
-    Creator nodeCreator;                  // makes each search's root
-    Selection selection;                  // tree policy, with its exploration constant
-    Backpropagation backpropagation;      // credits each play-out
-    FinalSelection finalSelection;        // picks each search's answer at its root
-    Simulation simulation;                // plays each new node out to the end
-    std::int64_t timeLimit = 0;           // milliseconds for one worker's searches together
-    std::uint32_t maxIterations = 0;      // iteration cap of each search
-    std::uint32_t maxDepth = TreeType::kUnlimitedDepth;  // how deep each search's tree may grow
-    std::uint32_t workerCount = 1;                       // tasks run at once
-    std::uint32_t searchesPerWorker = 1;  // searches run one after another by each task
+    ParallelSelection parallelSelection;       // merges the answers of all searches
+    Creator nodeCreator;                       // makes each search's root
+    Selection selection;                       // tree policy, with its exploration constant
+    Backpropagation backpropagation;           // credits each play-out
+    FinalSelection finalSelection;             // picks each search's answer at its root
+    Simulation simulation;                     // plays each new node out to the end
+    std::int64_t timeLimit = 0;                // milliseconds for one worker's searches together
+    std::uint32_t maxIterations = 0;           // iteration cap of each search
+    std::uint32_t maxDepth = kUnlimitedDepth;  // how deep each search's tree may grow
+    std::uint32_t workerCount = 1;             // tasks run at once
+    std::uint32_t searchesPerWorker = 1;       // searches run one after another by each task
 
     // With figures, also reports every search in task order.
     ActionType computeActions(const StateType& state,

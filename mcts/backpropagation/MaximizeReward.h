@@ -1,7 +1,6 @@
 #pragma once
-// Credits a play-out by each seat's own final reward: the value of seat i is
-// Normalizer::normalize(reward(i)), squeezed into (0, 1) for a tree policy
-// that weighs it against exploration, or left as it is. Where the score is
+// Credits a play-out by each seat's own final reward, normalised into (0, 1):
+// the value of seat i is Normalizer::normalize(reward(i)). Where the score is
 // the sum of rewards over many games, this is what a player maximises; the
 // lead over the best opponent (MaximizeRewardDifference) instead cares
 // mostly about winning and hardly about second against last. Every node from

@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "mcts/backpropagation/MaximizeReward.h"
-#include "mcts/normalizer/ApproxSigmoid.h"
+#include "mcts/normalizer/ScaledSigmoid.h"
 #include "toys/Searches.h"
 
 namespace mcts::toys {
 namespace {
+
+TEST(ScaledSigmoidTest, KeepsSmallRewardsNearlyLinear) {
+    struct Case {
+        float reward;
+        float expected;
+    };
+    const Case cases[] = {
+        {0.0f, 0.5f}, {4.0f, 0.75f}, {-4.0f, 0.25f},       {2.0f, 2.0f / 3.0f},
+        {1.0f, 0.6f}, {-1.0f, 0.4f}, {-2.0f, 1.0f / 3.0f},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.reward);
+        EXPECT_FLOAT_EQ(normalizer::ScaledSigmoid<4>::normalize(row.reward), row.expected);
+    }
+}
 
 TEST(MaximizeRewardTest, CreditsEveryMoverItsOwnReward) {
     // Two stones, one at a time among four seats: seat 0 takes one, seat 1
@@ -15,7 +30,7 @@ TEST(MaximizeRewardTest, CreditsEveryMoverItsOwnReward) {
     TakeNode& last = first.expand();
     ASSERT_TRUE(last.isTerminal());
 
-    const backpropagation::MaximizeReward<TakeNode, normalizer::ApproxSigmoid> backup;
+    const backpropagation::MaximizeReward<TakeNode, normalizer::ScaledSigmoid<1>> backup;
     backup.update(last, last.getState());
     backup.update(last, last.getState());
 

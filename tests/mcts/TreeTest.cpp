@@ -112,7 +112,7 @@ TEST(TreeTest, TheDepthLimitKeepsTheTreeThatShallow) {
     } cases[] = {
         {1, "flat: only the root's moves"},
         {2, "the replies too, nothing below"},
-        {EvenTree::kUnlimitedDepth, "unlimited: deeper than that"},
+        {kUnlimitedDepth, "unlimited: deeper than that"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -125,7 +125,7 @@ TEST(TreeTest, TheDepthLimitKeepsTheTreeThatShallow) {
                             .simulation = {}};
         TakeNode root(TakeAway(12, 3));
         EXPECT_EQ(tree.search(root), 3000u);
-        if (c.maxDepth == EvenTree::kUnlimitedDepth) {
+        if (c.maxDepth == kUnlimitedDepth) {
             EXPECT_GT(depthBelow(root), 2u);
         } else {
             EXPECT_EQ(depthBelow(root), c.maxDepth);

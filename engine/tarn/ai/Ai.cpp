@@ -5,7 +5,7 @@
 #include "mcts/TreeBuilder.h"
 #include "mcts/backpropagation/MaximizeReward.h"
 #include "mcts/backpropagation/MaximizeRewardDifference.h"
-#include "mcts/normalizer/Unscaled.h"
+#include "mcts/normalizer/ScaledSigmoid.h"
 #include "mcts/parallel/MajorSelection.h"
 #include "mcts/parallel/PooledMeans.h"
 #include "mcts/selection/LeastVisited.h"
@@ -18,6 +18,13 @@ namespace {
 
 using Node = mcts::Node<State>;
 
+// A deal's points mostly lie within a few units of 0 (places are worth ±2
+// chips or 0..3 points): this scale keeps their differences nearly linear
+// and squeezes the rare large swings (a freeze, a chopped four of a kind),
+// which then sway a move's mean less. Over 1000 deals against three level-5
+// seats that played +0.31 a deal where the unscaled points played +0.23.
+constexpr int kPointsScale = 4;
+
 // The timed levels: a deep tree under UCB1, the lead over the best opponent,
 // uniformly random play-outs and a majority of the searches' answers.
 struct ClassicSearch {
@@ -25,17 +32,18 @@ struct ClassicSearch {
     using Backup = mcts::backpropagation::MaximizeRewardDifference<Node>;
     using Vote = mcts::parallel::MajorSelection<Action>;
     using Playout = mcts::simulation::RandomPlayout;
-    static constexpr std::uint32_t kMaxDepth = 0;  // unlimited
+    static constexpr std::uint32_t kMaxDepth = mcts::kUnlimitedDepth;
 };
 
 // The expert: a flat search of many re-dealt worlds. Every root move gets
 // the same share of play-outs by the shedding play, which sees only its own
 // hand, so the search cannot learn to play against the hands of one world;
-// each seat counts its own points, unscaled, and the move with the best mean
-// over all worlds wins.
+// each seat counts its own points, and the move with the best mean over all
+// worlds wins.
 struct ExpertSearch {
     using Selection = mcts::selection::LeastVisited<Node>;
-    using Backup = mcts::backpropagation::MaximizeReward<Node, mcts::normalizer::Unscaled>;
+    using Backup =
+        mcts::backpropagation::MaximizeReward<Node, mcts::normalizer::ScaledSigmoid<kPointsScale>>;
     using Vote = mcts::parallel::PooledMeans<Action>;
     using Playout = GuidedPlayout;
     static constexpr std::uint32_t kMaxDepth = 1;
