@@ -49,6 +49,11 @@ public:
     static constexpr bool isTwos(CardCollection c) {
         return !c.empty() && c.lowest().isTwo() && c.size() <= 2;
     }
+    // A play that spends what a hand keeps for chopping and for the end: a
+    // two, or a four of a kind.
+    static constexpr bool spendsSpecialCards(CardCollection play) {
+        return play.twoCount() > 0 || isBomb(play);
+    }
     static constexpr bool isOnly2AndFoaks(CardCollection c) {
         if (c.empty())
             return false;

@@ -4,10 +4,6 @@ namespace engine::tarn {
 
 namespace {
 
-bool spendsSpecialCards(CardCollection play) {
-    return play.twoCount() > 0 || Checker::isBomb(play);
-}
-
 // Lower highest card first; on a tie the longer play.
 bool isBetterCheapPlay(CardCollection a, CardCollection b) {
     if (a.highest().id != b.highest().id)
@@ -28,7 +24,7 @@ Action cheapPlay(const State& state) {
         const CardCollection play = move.getCollection();
         if (play.empty())
             return;
-        if (!table.empty() && spendsSpecialCards(play) && !mayUseSpecials)
+        if (!table.empty() && Checker::spendsSpecialCards(play) && !mayUseSpecials)
             return;
         if (best.empty() || isBetterCheapPlay(play, best))
             best = play;

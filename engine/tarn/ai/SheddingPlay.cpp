@@ -10,10 +10,6 @@ constexpr int kRanksPerCard = 3;
 constexpr unsigned kOwnEndgame = 4;       // cards left in the seat's hand
 constexpr unsigned kOpponentEndgame = 2;  // cards left in an opponent's hand
 
-bool spendsSpecialCards(CardCollection play) {
-    return play.twoCount() > 0 || Checker::isBomb(play);
-}
-
 int sheddingCost(CardCollection play) {
     return static_cast<int>(play.highest().rank().value) -
            kRanksPerCard * static_cast<int>(play.size());
@@ -34,7 +30,7 @@ CardCollection lowestPlay(const State& state, unsigned seat, bool mayUseSpecials
     int bestCost = 0;
     state.findMoves<find_optimized_tag>(seat, [&](const Action& move) {
         const CardCollection play = move.getCollection();
-        if (play.empty() || (spendsSpecialCards(play) && !mayUseSpecials))
+        if (play.empty() || (Checker::spendsSpecialCards(play) && !mayUseSpecials))
             return;
         const int cost = sheddingCost(play);
         if (best.empty() || cost < bestCost || (cost == bestCost && play.size() > best.size())) {
