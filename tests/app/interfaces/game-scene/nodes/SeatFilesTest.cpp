@@ -11,7 +11,7 @@ class SeatFilesTest : public testing::SeatFixture {};
 
 TEST_F(SeatFilesTest, EverySeatLoadsWithEveryMemberBound) {
     std::vector<std::string> problems;
-    auto previous = stage::Log::setSink([&](stage::LogLevel level, const std::string& tag,
+    auto previous = stage::Log::setSink([&](stage::LogLevel, const std::string& tag,
                                             const std::string& text) {
         // Without a window there are no sheets and no string tables to read.
         if ((tag == "scene" || tag == "binding") && text.find("sprite sheet") == std::string::npos)

@@ -77,8 +77,9 @@ TEST_F(StakeDialogTest, OnlyAffordableStakesCanBeChosen) {
         EXPECT_EQ(dialog->getMoneyLabel()->getString(), c.shown);
         EXPECT_EQ(dialog->getPlayButton()->isEnabled(), c.enabled > 0);
         EXPECT_EQ(dialog->getSelectedLevelSprite()->isVisible(), c.enabled > 0);
-        if (c.enabled > 0)
+        if (c.enabled > 0) {
             EXPECT_EQ(gx::get<Data<DataKey::BettingIndex>>(), std::min(c.stored, c.enabled - 1));
+        }
         dialog->onBackButtonPressed();
         step(3);
         EXPECT_TRUE(stack().empty());
