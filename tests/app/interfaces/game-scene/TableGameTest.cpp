@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -330,7 +331,9 @@ TEST_F(TableGameTest, ReachingTheGoalOpensTheFinalScore) {
     std::array<float, 4> totals{};
     for (unsigned seat = 0; seat < 4; ++seat)
         totals[seat] = state.getPoints(seat);
-    totals[2] += 21;  // seat 2 reached the goal of 21 with this deal
+    // Seat 2 reached the goal of 21 with this deal, even one that cost it
+    // points (a freeze or a chopped two).
+    totals[2] = std::max(totals[2], 0.0f) + 21;
     prepare([&](Save& save) {
         save.store().saveGame(PointMode::Score, savedMatch(state, totals));
         gx::set<Data<DataKey::ScoreGoalIndex>>(0);
