@@ -144,15 +144,29 @@ TEST(SearchTest, ALoneMoveIsNotSearched) {
     EXPECT_TRUE(figures.empty());
 }
 
+// A position for a play policy: seat 0 leads, or answers what seat 3 played.
+struct PolicyCase {
+    std::array<std::string, 4> hands;
+    const char* table;  // seat 3 played it and seat 0 answers; empty: seat 0 leads
+    const char* played;
+    const char* why;
+};
+
+State policyPosition(const PolicyCase& c) {
+    const bool answering = !std::string(c.table).empty();
+    State state = deal(c.hands, answering ? 3 : 0);
+    if (answering) {
+        state.setCollection(3, state.getCollection(3) | cards(c.table));
+        state.applyAction(Action{cards(c.table)});
+    }
+    EXPECT_EQ(state.getNextPlayerIndex(), 0u);
+    return state;
+}
+
 // The cheap play walks the moves the generator offers (which keeps pairs and
 // runs whole) and keeps twos for a two or the last four cards.
 TEST(CheapPlayTest, PlaysLowAndKeepsTwosForLater) {
-    struct Case {
-        std::array<std::string, 4> hands;
-        const char* table;  // seat 3 played it and seat 0 answers; empty: seat 0 leads
-        const char* cheap;
-        const char* why;
-    } cases[] = {
+    const PolicyCase cases[] = {
         {{"4s 4c 9h", "Kd", "Jd", "Qd"}, "", "4s", "the lowest highest card"},
         {{"Js Qs Ks 3d", "Kh", "Jd", "Qh"}, "", "3d", "a low single before a run"},
         {{"3s 4s 5s", "Kh", "Jd", "Qd"}, "", "3s 4s 5s", "the run is the hand"},
@@ -163,26 +177,14 @@ TEST(CheapPlayTest, PlaysLowAndKeepsTwosForLater) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const bool answering = !std::string(c.table).empty();
-        State state = deal(c.hands, answering ? 3 : 0);
-        if (answering) {
-            state.setCollection(3, state.getCollection(3) | cards(c.table));
-            state.applyAction(Action{cards(c.table)});
-        }
-        ASSERT_EQ(state.getNextPlayerIndex(), 0u);
-        EXPECT_EQ(cheapPlay(state).getCollection(), cards(c.cheap));
+        EXPECT_EQ(cheapPlay(policyPosition(c)).getCollection(), cards(c.played));
     }
 }
 
 // The shedding play leads low and long, answers low, and keeps its twos and
 // bombs until its own or an opponent's hand is nearly out.
 TEST(SheddingPlayTest, LeadsLowAndLongAndKeepsSpecialsForTheEnd) {
-    struct Case {
-        std::array<std::string, 4> hands;
-        const char* table;  // seat 3 played it and seat 0 answers; empty: seat 0 leads
-        const char* shed;
-        const char* why;
-    } cases[] = {
+    const PolicyCase cases[] = {
         {{"4s 4c 9h Jd Jc", "7s 7c 7d", "8s 8c 8d", "Qd Qh Qc"},
          "",
          "4s 4c",
@@ -218,14 +220,7 @@ TEST(SheddingPlayTest, LeadsLowAndLongAndKeepsSpecialsForTheEnd) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const bool answering = !std::string(c.table).empty();
-        State state = deal(c.hands, answering ? 3 : 0);
-        if (answering) {
-            state.setCollection(3, state.getCollection(3) | cards(c.table));
-            state.applyAction(Action{cards(c.table)});
-        }
-        ASSERT_EQ(state.getNextPlayerIndex(), 0u);
-        EXPECT_EQ(sheddingPlay(state).getCollection(), cards(c.shed));
+        EXPECT_EQ(sheddingPlay(policyPosition(c)).getCollection(), cards(c.played));
     }
 }
 
