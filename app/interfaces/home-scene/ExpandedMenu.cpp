@@ -122,7 +122,10 @@ void ExpandedMenu::onEnter() {
         stage::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
             listener_.get(), dimmer_ ? static_cast<stage::Node*>(dimmer_.get()) : this);
     }
-    hideMenu();
+    // Folded at once, not animated: a dialog that opens with the screen
+    // (the daily reward) pauses the scene before a fold could finish.
+    markFolded();
+    setScale(1.0f, 0.0f);
 }
 
 void ExpandedMenu::onExit() {
@@ -143,10 +146,14 @@ void ExpandedMenu::showMenu() {
 }
 
 void ExpandedMenu::hideMenu() {
+    markFolded();
+    runAction(stage::ScaleTo::create(FoldSeconds, 1.0f, 0.0f));
+}
+
+void ExpandedMenu::markFolded() {
     shown_ = false;
     if (listener_)
         listener_->setEnabled(false);
-    runAction(stage::ScaleTo::create(FoldSeconds, 1.0f, 0.0f));
     if (dimmer_)
         dimmer_->setVisible(false);
 }

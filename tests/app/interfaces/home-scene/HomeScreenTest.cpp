@@ -1,6 +1,11 @@
 // The home screen and the daily reward in the real game.
 #include "tests/app/interfaces/home-scene/HomeGameFixture.h"
 
+#include "ScreenPixels.h"
+#include "platform/core/base/AutoreleasePool.h"
+#include "platform/core/base/RefPtr.h"
+#include "platform/render/Image.h"
+
 namespace lanterra {
 namespace {
 
@@ -27,6 +32,22 @@ TEST_F(HomeScreenTest, StartUpReachesTheHomeScreenWithTheDailyReward) {
     EXPECT_FALSE(shown.node("moreGamesRow").visible);
     // No configuration answer: no promotion.
     EXPECT_FALSE(shown.node("promotionButton").visible);
+}
+
+TEST_F(HomeScreenTest, TheMenuStaysFoldedBehindTheDailyReward) {
+    setClock(Start);
+    const std::string picture = game_.file("home.png");
+    // Opened at once, the screen shows the dialog before a fold could end.
+    const auto shown = play(testing::ReachHome, {"--open", "home", "--screenshot", picture});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    ASSERT_EQ(shown.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));
+    stage::RefPtr<stage::Image> image = stage::Image::create();
+    ASSERT_TRUE(image->initWithImageFile(picture));
+    // Right of the dialog, where the unfolded menu's navy panel would hang
+    // below the menu button: the green felt shows.
+    const thirteen::testing::Rgb felt = thirteen::testing::colourAt(*image, 440, 240);
+    EXPECT_GT(felt.g, felt.b + 20);
+    stage::AutoreleasePool::getInstance().clear();
 }
 
 TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "ScreenPixels.h"
 #include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/render/Image.h"
@@ -14,18 +15,8 @@
 namespace {
 
 using thirteen::testing::GameProcess;
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The colour at a design point (480 × 320, y up) of a 960 × 640 frame.
-Rgb at(const stage::Image& image, float x, float y) {
-    const std::uint32_t p =
-        image.getPixel(static_cast<int>(x * 2), static_cast<int>((320 - y) * 2));
-    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF),
-            static_cast<int>((p >> 8) & 0xFF)};
-}
+using thirteen::testing::Rgb;
+using thirteen::testing::colourAt;
 
 // A card face, plain white or under the cream selection highlight; the
 // felt is a deep blue.
@@ -83,9 +74,9 @@ TEST_F(SeatPixelsTest, TheUsersHandIsFaceUpAndATappedCardStandsUp) {
     // only the raised card reaches, on its uncovered left edge.
     const float top = lowest + cards.front()["h"].get<float>();
     const float leftEdge = (*left)["x"].get<float>() + 6;
-    EXPECT_TRUE(isCardWhite(at(*image_, leftEdge, top + 8)));
-    EXPECT_TRUE(isCardWhite(at(*image_, 240, lowest + 20)));
-    EXPECT_FALSE(isCardWhite(at(*image_, 240, top + 8)));
+    EXPECT_TRUE(isCardWhite(colourAt(*image_, leftEdge, top + 8)));
+    EXPECT_TRUE(isCardWhite(colourAt(*image_, 240, lowest + 20)));
+    EXPECT_FALSE(isCardWhite(colourAt(*image_, 240, top + 8)));
 }
 
 TEST_F(SeatPixelsTest, EveryComputerSeatShowsAFaceDownCard) {
@@ -99,7 +90,7 @@ TEST_F(SeatPixelsTest, EveryComputerSeatShowsAFaceDownCard) {
         SCOPED_TRACE(path);
         ++seen;
         // The back is a red pattern in a white frame.
-        const Rgb centre = at(*image_, node["x"].get<float>() + node["w"].get<float>() / 2,
+        const Rgb centre = colourAt(*image_, node["x"].get<float>() + node["w"].get<float>() / 2,
                               node["y"].get<float>() + node["h"].get<float>() / 2 - 12);
         EXPECT_GT(centre.r, centre.b + 40);
     }
