@@ -125,6 +125,7 @@ void ExpandedMenu::onEnter() {
     // Folded at once, not animated: a dialog that opens with the screen
     // (the daily reward) pauses the scene before a fold could finish.
     markFolded();
+    stopAllActions();
     setScale(1.0f, 0.0f);
 }
 
