@@ -12,6 +12,7 @@
 #include "app/main/ViewerLoaders.h"
 #include "app/widgets/SceneUtils.h"
 #include "platform/audio/SimpleAudioEngine.h"
+#include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/FixedStepClock.h"
 #include "platform/core/scene/Scene.h"
@@ -77,6 +78,9 @@ int GameRunner::setUp(std::string& error) {
     afterDraw_ = gx::make_unique_listener(
         stage::Director::getInstance().getEventDispatcher()->addCustomEventListener(
             stage::Director::EventAfterDraw, [this](stage::EventCustom*) { onFrameDrawn(); }));
+    // The start-up's decoded sheets and file buffers would otherwise live until the
+    // end of the first frame, on top of the driver's copies made while drawing it.
+    stage::AutoreleasePool::getInstance().clear();
     return Done;
 }
 

@@ -168,17 +168,26 @@ bool Image::saveToPNG(const std::string& path) const {
     return encoded && closed;
 }
 
-void Image::premultiplyAlpha() {
-    if (premultiplied_) {
-        return;
-    }
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        const unsigned a = pixels_[i + 3];
+void Image::premultiply(std::uint8_t* rgba, std::size_t length) {
+    for (std::size_t i = 0; i + 3 < length; i += 4) {
+        const unsigned a = rgba[i + 3];
         for (int c = 0; c < 3; ++c) {
-            pixels_[i + c] = static_cast<std::uint8_t>((pixels_[i + c] * a + 127) / 255);
+            rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
         }
     }
-    premultiplied_ = true;
+}
+
+void Image::premultiplyAlpha() {
+    if (!premultiplied_) {
+        premultiply(pixels_.data(), pixels_.size());
+        premultiplied_ = true;
+    }
+}
+
+std::vector<std::uint8_t> Image::takePixels() {
+    premultiplyAlpha();
+    width_ = height_ = 0;
+    return std::move(pixels_);
 }
 
 std::uint32_t Image::getPixel(int x, int y) const {

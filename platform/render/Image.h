@@ -33,6 +33,10 @@ public:
     std::size_t getDataLen() const { return pixels_.size(); }
     bool isPremultipliedAlpha() const { return premultiplied_; }
     void premultiplyAlpha();
+    // Hands the pixels over, premultiplied, and leaves the image empty: a
+    // picture as large as a sprite sheet then never exists twice.
+    std::vector<std::uint8_t> takePixels();
+    static void premultiply(std::uint8_t* rgba, std::size_t length);
     // Pixel at (x, y), y from the top, as 0xRRGGBBAA.
     std::uint32_t getPixel(int x, int y) const;
 

@@ -13,19 +13,27 @@ Texture2D* Texture2D::createWithImage(const Image* image) {
     if (image == nullptr || image->getWidth() <= 0) {
         return nullptr;
     }
-    auto* texture = new Texture2D();
-    texture->width_ = image->getWidth();
-    texture->height_ = image->getHeight();
-    texture->pixels_.assign(image->getData(), image->getData() + image->getDataLen());
+    std::vector<std::uint8_t> pixels(image->getData(), image->getData() + image->getDataLen());
     if (!image->isPremultipliedAlpha()) {
-        for (std::size_t i = 0; i < texture->pixels_.size(); i += 4) {
-            const unsigned a = texture->pixels_[i + 3];
-            for (int c = 0; c < 3; ++c) {
-                texture->pixels_[i + c] =
-                    static_cast<std::uint8_t>((texture->pixels_[i + c] * a + 127) / 255);
-            }
-        }
+        Image::premultiply(pixels.data(), pixels.size());
     }
+    return createWithPixels(std::move(pixels), image->getWidth(), image->getHeight());
+}
+
+Texture2D* Texture2D::createTakingPixels(Image* image) {
+    if (image == nullptr || image->getWidth() <= 0) {
+        return nullptr;
+    }
+    const int width = image->getWidth();
+    const int height = image->getHeight();
+    return createWithPixels(image->takePixels(), width, height);
+}
+
+Texture2D* Texture2D::createWithPixels(std::vector<std::uint8_t> pixels, int width, int height) {
+    auto* texture = new Texture2D();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->pixels_ = std::move(pixels);
     texture->autorelease();
     return texture;
 }
@@ -129,8 +137,7 @@ bool Texture2D::restorePixels() {
         image->getHeight() != height_) {
         return false;
     }
-    RefPtr<Texture2D> fresh = createWithImage(image.get());
-    pixels_ = std::move(fresh->pixels_);
+    pixels_ = image->takePixels();
     return true;
 }
 

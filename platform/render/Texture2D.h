@@ -17,6 +17,8 @@ class Image;
 class Texture2D : public Ref {
 public:
     static Texture2D* createWithImage(const Image* image);
+    // As createWithImage, but takes the image's pixels rather than copying them.
+    static Texture2D* createTakingPixels(Image* image);
     static Texture2D* createForTarget(unsigned glTexture, int width, int height);
     // Transparent pixels to be filled in with updatePixels (a shared atlas).
     static Texture2D* createEmpty(int width, int height);
@@ -45,6 +47,7 @@ public:
 
 private:
     Texture2D() = default;
+    static Texture2D* createWithPixels(std::vector<std::uint8_t> pixels, int width, int height);
     // Reads a file texture's pixels again; false when the file is gone.
     bool restorePixels();
 

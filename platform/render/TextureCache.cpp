@@ -1,5 +1,7 @@
 #include "platform/render/TextureCache.h"
 
+#include <SDL.h>
+
 #include "platform/core/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
@@ -25,15 +27,23 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         Log::printf(LogLevel::Warning, "stage", "%s is not a picture", path.c_str());
         return nullptr;
     }
-    Texture2D* texture = addImage(image.get(), path);
+    Texture2D* texture = keep(Texture2D::createTakingPixels(image.get()), path);
     if (texture != nullptr) {
         texture->setSourceFile(path);
+        // With a context at hand the picture goes to the GPU now and its memory
+        // copy is dropped, before the first frame's shader compiles want memory too.
+        if (SDL_GL_GetCurrentContext() != nullptr) {
+            texture->getName();
+        }
     }
     return texture;
 }
 
 Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
-    Texture2D* texture = Texture2D::createWithImage(image);
+    return keep(Texture2D::createWithImage(image), key);
+}
+
+Texture2D* TextureCache::keep(Texture2D* texture, const std::string& key) {
     if (texture != nullptr) {
         textures_[key] = texture;
     }

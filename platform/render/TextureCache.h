@@ -26,6 +26,7 @@ public:
     Texture2D* getWhiteTexture();
 
 private:
+    Texture2D* keep(Texture2D* texture, const std::string& key);
     std::map<std::string, RefPtr<Texture2D>> textures_;
     RefPtr<Texture2D> white_;
 };

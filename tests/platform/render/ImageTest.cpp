@@ -6,6 +6,7 @@
 #include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/render/Image.h"
+#include "platform/render/Texture2D.h"
 
 namespace {
 
@@ -96,6 +97,23 @@ TEST(ImageTest, AWriteThatNeverReachesTheDiskFails) {
     ASSERT_TRUE(image->initWithRawData(red.data(), 4, 4, false));
     EXPECT_FALSE(image->saveToPNG("/dev/full"));
     EXPECT_FALSE(image->saveToPNG("/no/such/folder/shot.png"));
+    AutoreleasePool::getInstance().clear();
+}
+
+TEST(ImageTest, ATextureTakingAnImagesPixelsHoldsWhatACopyWould) {
+    const std::vector<std::uint8_t> pixel = {200, 100, 50, 128};
+    for (const bool premultiplied : {false, true}) {
+        SCOPED_TRACE(premultiplied ? "premultiplied" : "straight alpha");
+        RefPtr<Image> image = Image::create();
+        ASSERT_TRUE(image->initWithRawData(pixel.data(), 1, 1, premultiplied));
+        RefPtr<Texture2D> copied = Texture2D::createWithImage(image.get());
+        RefPtr<Texture2D> taken = Texture2D::createTakingPixels(image.get());
+        ASSERT_TRUE(copied && taken);
+        EXPECT_EQ(taken->getPixels(), copied->getPixels());
+        EXPECT_EQ(taken->getPixelsWide(), 1);
+        EXPECT_EQ(image->getDataLen(), 0u);
+        EXPECT_EQ(Texture2D::createTakingPixels(image.get()), nullptr);
+    }
     AutoreleasePool::getInstance().clear();
 }
 

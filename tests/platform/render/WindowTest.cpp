@@ -97,15 +97,14 @@ TEST_F(WindowTest, HalfTransparentLayerBlendsPremultiplied) {
     EXPECT_NEAR(static_cast<int>(p >> 24), 127, 2);
 }
 
-TEST_F(WindowTest, APictureFilesPixelsLeaveMemoryOnceUploadedAndComeBackWhenNeeded) {
+TEST_F(WindowTest, APictureFilesPixelsGoToTheGpuOnLoadingAndComeBackWhenNeeded) {
     const std::string file =
         (std::filesystem::temp_directory_path() / "thirteen-texture-source.png").string();
     ASSERT_TRUE(solid(8, 4, {0, 0, 255, 255})->saveToPNG(file));
     RefPtr<Texture2D> texture = TextureCache::getInstance().addImage(file);
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->getPixels().size(), 8u * 4 * 4);
-    EXPECT_NE(texture->getName(), 0u);
     EXPECT_TRUE(texture->getPixels().empty());
+    EXPECT_NE(texture->getName(), 0u);
     // A lost context uploads again from the file.
     texture->invalidate();
     EXPECT_NE(texture->getName(), 0u);
