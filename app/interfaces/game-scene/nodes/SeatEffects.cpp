@@ -22,6 +22,8 @@ namespace lanterra {
 namespace {
 
 constexpr const char* ArrowFrame = "indicator-arrow.png";
+// Named so that a dump of the table shows where it points.
+constexpr const char* ArrowName = "actionIndicator";
 
 }  // namespace
 
@@ -32,6 +34,7 @@ void SeatEffects::pointAt(const stage::Button* button) {
         arrow_ = stage::Sprite::createWithSpriteFrameName(ArrowFrame);
         if (arrow_ == nullptr)
             return;
+        arrow_->setName(ArrowName);
         arrow_->setScale(timing::ArrowScale);
         arrow_->runAction(stage::RepeatForever::create(
             gx::Sequence::create()

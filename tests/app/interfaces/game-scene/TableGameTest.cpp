@@ -420,5 +420,80 @@ TEST_F(TableGameTest, AScriptedDealFromTheDealToTheEnd) {
     EXPECT_TRUE(isShown(readDump(end), "continueButton"));
 }
 
+bool boxesOverlap(const nlohmann::json& a, const nlohmann::json& b) {
+    const auto span = [](const nlohmann::json& n, const char* at, const char* size) {
+        return std::pair{n[at].get<float>(), n[at].get<float>() + n[size].get<float>()};
+    };
+    const auto [ax0, ax1] = span(a, "x", "w");
+    const auto [ay0, ay1] = span(a, "y", "h");
+    const auto [bx0, bx1] = span(b, "x", "w");
+    const auto [by0, by1] = span(b, "y", "h");
+    return ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1;
+}
+
+bool isOnAComputerSeat(const nlohmann::json& node) {
+    const std::string path = node.value("path", "");
+    return path.find("/RightPlayer/") != std::string::npos ||
+           path.find("/TopPlayer/") != std::string::npos ||
+           path.find("/LeftPlayer/") != std::string::npos;
+}
+
+// The left seat holds the three of spades and no card it could play with it,
+// so it leads the single three and the user answers, guided by the arrow over
+// the Play button below the right seat. Neither the arrow nor, in the points
+// mode, the score board may cover anything the computer seats show.
+TEST_F(TableGameTest, TheArrowAndTheScoreBoardCoverNothingOfTheComputerSeats) {
+    const std::array<CardCollection, 4> hands = {
+        engine::tarn::parseCards("3c 4s 4h 5s 6s 7s 8s 9c 10h Jc Qd Kh 2s").cards,
+        engine::tarn::parseCards("3d 4c 5c 6c 7c 8c 9d 10s Js Qh Kd Ad 2c").cards,
+        engine::tarn::parseCards("3h 4d 5d 6d 7d 8d 9h 10c Jh Qs Kc Ah 2d").cards,
+        engine::tarn::parseCards("3s 5h 6h 7h 8h 9s 10d Jd Qc Ks As Ac 2h").cards,
+    };
+    struct Case {
+        const char* screen;
+        PointMode mode;
+    };
+    const Case cases[] = {{"table-casino", PointMode::Casino}, {"table-score", PointMode::Score}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        GameProcess fresh;
+        std::swap(game_, fresh);
+        const State state = engine::tarn::StateBuilder(c.mode).setCardCollections(hands).build();
+        ASSERT_EQ(state.getNextPlayerIndex(), 3u);
+        prepare([&](Save& save) { save.store().saveGame(c.mode, savedMatch(state, {})); });
+        const std::string dump = game_.file("answer.json");
+        std::ofstream(game_.file("answer.script"))
+            << "wait 60\nwait-for passButton 1200\nwait 30\ndump " << dump << "\n";
+        const GameRun run = play({"--open", c.screen, "--script", game_.file("answer.script")});
+        ASSERT_EQ(run.status, 0) << run.err;
+
+        const nlohmann::json nodes = readDump(dump);
+        const nlohmann::json* arrow = findNode(nodes, "actionIndicator");
+        const nlohmann::json* button = findNode(nodes, "playButton");
+        ASSERT_TRUE(arrow != nullptr && button != nullptr);
+        ASSERT_TRUE(arrow->value("visible", false));
+        EXPECT_NEAR((*arrow)["x"].get<float>() + (*arrow)["w"].get<float>() / 2,
+                    (*button)["x"].get<float>() + (*button)["w"].get<float>() / 2, 1);
+        std::vector<const nlohmann::json*> covers = {arrow};
+        for (const auto& node : nodes["nodes"]) {
+            if (node.value("path", "").find("/rankingBoard/") != std::string::npos &&
+                node.value("visible", false))
+                covers.push_back(&node);
+        }
+        EXPECT_EQ(covers.size() > 1, c.mode == PointMode::Score) << "the board shows with points";
+        int checked = 0;
+        for (const auto& node : nodes["nodes"]) {
+            if (!isOnAComputerSeat(node) || !node.value("visible", false) ||
+                node.value("w", 0.0f) <= 0)
+                continue;
+            ++checked;
+            for (const nlohmann::json* cover : covers)
+                EXPECT_FALSE(boxesOverlap(*cover, node))
+                    << cover->value("path", "") << " covers " << node.value("path", "");
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
 }  // namespace
 }  // namespace lanterra
