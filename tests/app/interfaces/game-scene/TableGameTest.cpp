@@ -441,8 +441,9 @@ bool isOnAComputerSeat(const nlohmann::json& node) {
 // The left seat holds the three of spades and no card it could play with it,
 // so it leads the single three and the user answers, guided by the arrow over
 // the Play button below the right seat. Neither the arrow nor, in the points
-// mode, the score board may cover anything the computer seats show.
-TEST_F(TableGameTest, TheArrowAndTheScoreBoardCoverNothingOfTheComputerSeats) {
+// mode, the score board may cover anything the computer seats show, and every
+// seat's rising change of points stays on screen.
+TEST_F(TableGameTest, NothingTheTableShowsCoversTheComputerSeatsOrLeavesTheScreen) {
     const std::array<CardCollection, 4> hands = {
         engine::tarn::parseCards("3c 4s 4h 5s 6s 7s 8s 9c 10h Jc Qd Kh 2s").cards,
         engine::tarn::parseCards("3d 4c 5c 6c 7c 8c 9d 10s Js Qh Kd Ad 2c").cards,
@@ -492,6 +493,14 @@ TEST_F(TableGameTest, TheArrowAndTheScoreBoardCoverNothingOfTheComputerSeats) {
                     << cover->value("path", "") << " covers " << node.value("path", "");
         }
         EXPECT_GT(checked, 0);
+        // A seat's change of points rises 15 points from its label: all of it on screen.
+        for (const auto& node : nodes["nodes"]) {
+            if (node.value("name", "") != "pointsLabel")
+                continue;
+            SCOPED_TRACE(node.value("path", ""));
+            EXPECT_GE(node["y"].get<float>(), 0);
+            EXPECT_LE(node["y"].get<float>() + node["h"].get<float>() + 15, 320);
+        }
     }
 }
 
