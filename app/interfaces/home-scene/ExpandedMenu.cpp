@@ -122,11 +122,9 @@ void ExpandedMenu::onEnter() {
         stage::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
             listener_.get(), dimmer_ ? static_cast<stage::Node*>(dimmer_.get()) : this);
     }
-    // Folded at once, not animated: a dialog that opens with the screen
-    // (the daily reward) pauses the scene before a fold could finish.
-    markFolded();
-    stopAllActions();
-    setScale(1.0f, 0.0f);
+    // A dialog that opens with the screen (the daily reward) pauses it
+    // before a fold could finish.
+    foldAtOnce();
 }
 
 void ExpandedMenu::onExit() {
@@ -151,6 +149,14 @@ void ExpandedMenu::hideMenu() {
     runAction(stage::ScaleTo::create(FoldSeconds, 1.0f, 0.0f));
 }
 
+// Not animated where a dialog opens: it pauses the screen, and with it the
+// fold, which would leave the menu hanging open behind the dialog.
+void ExpandedMenu::foldAtOnce() {
+    markFolded();
+    stopAllActions();
+    setScale(1.0f, 0.0f);
+}
+
 void ExpandedMenu::markFolded() {
     shown_ = false;
     if (listener_)
@@ -170,13 +176,13 @@ void ExpandedMenu::onButtonOutsidePressed() {
 void ExpandedMenu::onButtonSettingsPressed() {
     playClick();
     HomeNavigation::openSettings(showAdsWhenClosed_);
-    hideMenu();
+    foldAtOnce();
 }
 
 void ExpandedMenu::onButtonStatisticsPressed() {
     playClick();
     HomeNavigation::openStatistics();
-    hideMenu();
+    foldAtOnce();
 }
 
 void ExpandedMenu::onButtonRatingPressed() {

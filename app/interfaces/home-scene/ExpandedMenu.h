@@ -53,6 +53,7 @@ public:
 
 private:
     void openLater(const std::string& url);
+    void foldAtOnce();
     void markFolded();
 
     bool shown_ = false;

@@ -34,20 +34,38 @@ TEST_F(HomeScreenTest, StartUpReachesTheHomeScreenWithTheDailyReward) {
     EXPECT_FALSE(shown.node("promotionButton").visible);
 }
 
-TEST_F(HomeScreenTest, TheMenuStaysFoldedBehindTheDailyReward) {
-    setClock(Start);
-    const std::string picture = game_.file("home.png");
-    // Opened at once, the screen shows the dialog before a fold could end.
-    const auto shown = play(testing::ReachHome, {"--open", "home", "--screenshot", picture});
-    ASSERT_EQ(shown.status, 0) << shown.err;
-    ASSERT_EQ(shown.dialogs(), (std::vector<std::string>{"DailyRewardDialog"}));
-    stage::RefPtr<stage::Image> image = stage::Image::create();
-    ASSERT_TRUE(image->initWithImageFile(picture));
-    // Right of the dialog, where the unfolded menu's navy panel would hang
-    // below the menu button: the green felt shows.
-    const thirteen::testing::Rgb felt = thirteen::testing::colourAt(*image, 440, 240);
-    EXPECT_GT(felt.g, felt.b + 20);
-    stage::AutoreleasePool::getInstance().clear();
+// A dialog pauses the screen under it, and so any fold still running.
+TEST_F(HomeScreenTest, TheMenuIsFoldedBehindEveryDialogThatOpensWithIt) {
+    struct Row {
+        const char* what;
+        std::string steps;
+        const char* dialog;
+    };
+    const Row rows[] = {
+        {"the daily reward, opened with the screen", "", "DailyRewardDialog"},
+        {"statistics, picked from the menu",
+         "tap-node rewardClaimButton\nwait 30\ntap-node rewardCloseButton\nwait 30\n"
+         "tap-node menuButton\nwait 30\ntap-node statisticsRow\nwait 40\n",
+         "StatisticsDialog"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        thirteen::testing::GameProcess fresh;
+        std::swap(game_, fresh);
+        setClock(Start);
+        const std::string picture = game_.file("home.png");
+        const auto shown = play(std::string(testing::ReachHome) + row.steps,
+                                {"--open", "home", "--screenshot", picture});
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        ASSERT_EQ(shown.dialogs(), (std::vector<std::string>{row.dialog}));
+        stage::RefPtr<stage::Image> image = stage::Image::create();
+        ASSERT_TRUE(image->initWithImageFile(picture));
+        // Right of the dialog, where the unfolded menu's navy panel would hang
+        // below the menu button: the green felt shows.
+        const thirteen::testing::Rgb felt = thirteen::testing::colourAt(*image, 440, 240);
+        EXPECT_GT(felt.g, felt.b + 20);
+        stage::AutoreleasePool::getInstance().clear();
+    }
 }
 
 TEST_F(HomeScreenTest, TheDailyRewardOverDaysAndItsCountdown) {
