@@ -52,9 +52,11 @@ void Renderer::createBuffers() {
                           reinterpret_cast<void*>(offsetof(Vertex, u)));
 }
 
-void Renderer::beginFrame(Size pixels, Size points) {
-    targets_.assign(
-        1, Target{0, pixels, points, Mat4::orthographic(0, points.width, 0, points.height)});
+void Renderer::beginFrame(Size window, const Rect& viewport, Size points) {
+    window_ = window;
+    targets_.assign(1, Target{0, viewport.size, points,
+                              Mat4::orthographic(0, points.width, 0, points.height),
+                              viewport.origin});
     scissors_.clear();
     if (gpu_) {
         recording_ = true;
@@ -65,14 +67,20 @@ void Renderer::beginFrame(Size pixels, Size points) {
 }
 
 void Renderer::clearFrame() {
-    const Target& t = targets_.front();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, static_cast<GLsizei>(t.pixels.width), static_cast<GLsizei>(t.pixels.height));
+    glViewport(0, 0, static_cast<GLsizei>(window_.width), static_cast<GLsizei>(window_.height));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    applyViewport(targets_.front());
+}
+
+void Renderer::applyViewport(const Target& target) {
+    glViewport(static_cast<GLint>(target.origin.x), static_cast<GLint>(target.origin.y),
+               static_cast<GLsizei>(target.pixels.width),
+               static_cast<GLsizei>(target.pixels.height));
 }
 
 bool Renderer::endFrame() {
@@ -126,8 +134,9 @@ std::size_t Renderer::frameSignature() const {
         h ^= value + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     };
     const Target& t = targets_.front();
-    mix(std::hash<float>{}(t.pixels.width));
-    mix(std::hash<float>{}(t.pixels.height));
+    for (const float f : {window_.width, window_.height, t.pixels.width, t.pixels.height,
+                          t.origin.x, t.origin.y})
+        mix(std::hash<float>{}(f));
     for (const Batch& b : batches_) {
         mix(reinterpret_cast<std::size_t>(b.texture.get()));
         mix(b.texture->getVersion());
@@ -203,11 +212,11 @@ void Renderer::pushTarget(unsigned frameBuffer, Size pixels, Size points) {
         stopRecording();
     }
     flush();
-    targets_.push_back(
-        Target{frameBuffer, pixels, points, Mat4::orthographic(0, points.width, 0, points.height)});
+    targets_.push_back(Target{frameBuffer, pixels, points,
+                              Mat4::orthographic(0, points.width, 0, points.height), {}});
     if (gpu_) {
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-        glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+        applyViewport(targets_.back());
     }
 }
 
@@ -219,8 +228,7 @@ void Renderer::popTarget() {
     if (gpu_) {
         const Target& t = targets_.back();
         glBindFramebuffer(GL_FRAMEBUFFER, t.frameBuffer);
-        glViewport(0, 0, static_cast<GLsizei>(t.pixels.width),
-                   static_cast<GLsizei>(t.pixels.height));
+        applyViewport(t);
     }
 }
 
@@ -253,7 +261,8 @@ void Renderer::applyScissor(bool scissored, const Rect& r) {
     const float sx = t.pixels.width / t.points.width;
     const float sy = t.pixels.height / t.points.height;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(r.getMinX() * sx), static_cast<GLint>(r.getMinY() * sy),
+    glScissor(static_cast<GLint>(t.origin.x + r.getMinX() * sx),
+              static_cast<GLint>(t.origin.y + r.getMinY() * sy),
               static_cast<GLsizei>(r.size.width * sx), static_cast<GLsizei>(r.size.height * sy));
 }
 

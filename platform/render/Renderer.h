@@ -33,9 +33,10 @@ public:
     explicit Renderer(bool gpu) : gpu_(gpu) {}
     ~Renderer();
 
-    // Starts recording a frame for the window: viewport in pixels,
-    // projection in points.
-    void beginFrame(Size pixels, Size points);
+    // Starts recording a frame for a window of that many pixels, drawn into
+    // the viewport (pixels; the rest is cleared to black) with a projection
+    // in points.
+    void beginFrame(Size window, const Rect& viewport, Size points);
     // Draws the recorded frame; false when it was left out because it is
     // the frame on screen already.
     bool endFrame();
@@ -67,7 +68,9 @@ private:
         Size pixels;
         Size points;
         Mat4 projection;
+        Vec2 origin;  // of the viewport, in pixels
     };
+    static void applyViewport(const Target& target);
 
     // One recorded draw call and the state it is drawn in.
     struct Batch {
@@ -97,7 +100,8 @@ private:
     RefPtr<GLProgramState> state_;
     Blend blend_ = Blend::Premultiplied;
     std::vector<Target> targets_{
-        Target{0, {960, 640}, {480, 320}, Mat4::orthographic(0, 480, 0, 320)}};
+        Target{0, {960, 640}, {480, 320}, Mat4::orthographic(0, 480, 0, 320), {}}};
+    Size window_{960, 640};
     std::vector<Rect> scissors_;
     bool recording_ = false;
     bool predictable_ = true;  // every batch of the frame can be compared

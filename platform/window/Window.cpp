@@ -128,7 +128,8 @@ void Window::resized() {
 
 void Window::drawFrame(Scene* scene) {
     renderer_->resetStats();
-    renderer_->beginFrame(getPixelSize(), Director::getInstance().getWinSize());
+    const View& view = Director::getInstance().getView();
+    renderer_->beginFrame(getPixelSize(), view.getViewport(), view.getVisibleSize());
     scene->visit(*renderer_, AffineTransform::identity(), false);
     drawn_ = renderer_->endFrame();
 }

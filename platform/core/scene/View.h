@@ -1,7 +1,11 @@
 #pragma once
 // Maps the window's pixels to the design resolution. With the fixed-height
-// policy the design height is kept and the width follows the window's shape,
-// so a 960 × 640 window shows 480 × 320 points at scale 2.
+// policy the design height is kept and the width follows the window's shape
+// when the design resolution is set, so a 960 × 640 window shows 480 × 320
+// points at scale 2; a window narrower than the design shows all of its width,
+// with bars above and below. Screens lay themselves out once for that shape:
+// a window resized later shows the same points whole and centred, with bars
+// where the shapes differ, rather than cut off or beside empty space.
 #include "platform/core/base/Rect.h"
 
 namespace stage {
@@ -14,6 +18,8 @@ public:
     Size getFrameSize() const { return frame_; }
     void setDesignResolutionSize(Size points, Policy policy);
     Size getDesignResolutionSize() const { return design_; }
+    // Where the design area lies in the window: pixels, from the bottom left.
+    Rect getViewport() const { return viewport_; }
     // Pixels per point.
     float getScale() const { return scaleY_; }
     float getScaleX() const { return scaleX_; }
@@ -24,7 +30,8 @@ public:
     Vec2 frameToDesign(Vec2 pixel) const;
 
 private:
-    void recompute();
+    void fitDesignToFrame();
+    void fitFrameToDesign();
 
     Size frame_{960, 640};
     Size requested_{480, 320};
@@ -32,6 +39,7 @@ private:
     Policy policy_ = Policy::FixedHeight;
     float scaleX_ = 2.0f;
     float scaleY_ = 2.0f;
+    Rect viewport_{0, 0, 960, 640};
 };
 
 }  // namespace stage

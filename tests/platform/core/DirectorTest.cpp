@@ -55,26 +55,42 @@ TEST_F(DirectorTest, PauseStopsTimeButNotDrawing) {
     EXPECT_EQ(drawer.frames.size(), 3u);
 }
 
-TEST(ViewTest, FixedHeightKeepsThreeHundredTwentyPointsHigh) {
+// The window's shape when the design is set decides the points screens are
+// laid out for; a later resize scales them whole into the window, centred.
+TEST(ViewTest, FixedHeightKeepsThreeHundredTwentyPointsHighAndNoFewerWide) {
     struct Case {
-        Size frame;
+        const char* what;
+        Size atStart;
+        Size resizedTo;  // the same as atStart: not resized
         Size visible;
         float scale;
+        Rect viewport;
     };
     const Case cases[] = {
-        {{960, 640}, {480, 320}, 2}, {{1280, 640}, {640, 320}, 2}, {{480, 480}, {320, 320}, 1.5f}};
+        {"the design's shape", {960, 640}, {960, 640}, {480, 320}, 2, {0, 0, 960, 640}},
+        {"wider", {1280, 640}, {1280, 640}, {640, 320}, 2, {0, 0, 1280, 640}},
+        {"narrower: bars above and below", {480, 480}, {480, 480}, {480, 320}, 1, {0, 80, 480, 320}},
+        {"widened later: bars at the sides", {960, 640}, {1280, 640}, {480, 320}, 2,
+         {160, 0, 960, 640}},
+        {"narrowed later", {1280, 640}, {960, 640}, {640, 320}, 1.5f, {0, 80, 960, 480}},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.frame.width);
+        SCOPED_TRACE(c.what);
         View view;
+        view.setFrameSize(c.atStart);
         view.setDesignResolutionSize({480, 320}, View::Policy::FixedHeight);
-        view.setFrameSize(c.frame);
+        view.setFrameSize(c.resizedTo);
         EXPECT_EQ(view.getVisibleSize(), c.visible);
         EXPECT_FLOAT_EQ(view.getScale(), c.scale);
+        EXPECT_EQ(view.getViewport().origin, c.viewport.origin);
+        EXPECT_EQ(view.getViewport().size, c.viewport.size);
+        // The viewport's top left and bottom right corners, in window pixels (y down).
+        const Rect& v = c.viewport;
+        EXPECT_EQ(view.frameToDesign({v.getMinX(), c.resizedTo.height - v.getMaxY()}),
+                  (Vec2{0, c.visible.height}));
+        EXPECT_EQ(view.frameToDesign({v.getMaxX(), c.resizedTo.height - v.getMinY()}),
+                  (Vec2{c.visible.width, 0}));
     }
-    View view;
-    view.setFrameSize({960, 640});
-    EXPECT_EQ(view.frameToDesign({0, 0}), (Vec2{0, 320}));
-    EXPECT_EQ(view.frameToDesign({960, 640}), (Vec2{480, 0}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
+#include "platform/ui/Layout.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -48,6 +49,29 @@ TEST_F(WindowTest, DrawsSpritesAndColourLayersWhereTheyAre) {
     EXPECT_EQ(image->getPixel(w * 3 / 4, h / 2), 0x0000FFFFu);
     EXPECT_EQ(image->getPixel(w - 2, 2), 0x000000FFu);
     EXPECT_LE(window_->getRenderer().getStats().drawCalls, 2);
+}
+
+// A window of another shape than the design shows the design whole, centred
+// between black bars, and a clipped node stays clipped in the right place.
+TEST_F(WindowTest, AWindowNarrowerThanTheDesignShowsItWholeBetweenBars) {
+    window_ = Window::create({480, 480, "test", true, false});
+    ASSERT_NE(window_, nullptr);
+    const Size win = Director::getInstance().getWinSize();
+    ASSERT_EQ(win, (Size{480, 320}));
+    scene_->addChild(LayerColor::create({0, 0, 255, 255}, win.width, win.height));
+    auto* clip = Layout::create();
+    clip->setContentSize({win.width / 2, win.height / 2});
+    clip->setClippingEnabled(true);
+    clip->addChild(LayerColor::create({255, 0, 0, 255}, win.width, win.height));
+    scene_->addChild(clip);
+    RefPtr<Image> image = frame();
+    ASSERT_EQ(image->getHeight(), 480);
+    EXPECT_EQ(image->getPixel(240, 40), 0x000000FFu) << "the bar above";
+    EXPECT_EQ(image->getPixel(240, 440), 0x000000FFu) << "the bar below";
+    EXPECT_EQ(image->getPixel(360, 120), 0x0000FFFFu) << "the design's top right";
+    // The clip covers rows 240 to 400 of the picture.
+    EXPECT_EQ(image->getPixel(120, 250), 0xFF0000FFu) << "the top of its clipped bottom left";
+    EXPECT_EQ(image->getPixel(120, 230), 0x0000FFFFu) << "above the clip";
 }
 
 TEST_F(WindowTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
