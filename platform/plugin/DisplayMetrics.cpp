@@ -34,9 +34,7 @@ float DisplayMetrics::getDipScale() {
 }
 
 float DisplayMetrics::getPixelsPerPoint() {
-    auto& director = stage::Director::getInstance();
-    const float points = director.getWinSize().width;
-    return points > 0.0f ? director.getView().getFrameSize().width / points : 1.0f;
+    return stage::Director::getInstance().getView().getScale();
 }
 
 }  // namespace veltro::plugin

@@ -153,7 +153,8 @@ void AdmobProtocolAds::createPlacement(const std::string& unitId, int width, int
 
 int AdmobProtocolAds::getSizeInPixels(int sizeCode) const {
     if (sizeCode == FullWidthSize) {
-        return static_cast<int>(stage::Director::getInstance().getView().getFrameSize().width);
+        // The width the game is drawn in, without the bars of a window of another shape.
+        return static_cast<int>(stage::Director::getInstance().getView().getViewport().size.width);
     }
     if (sizeCode == BannerHeightSize) {
         return dpToPixels(style::BannerHeightDp);
