@@ -81,6 +81,14 @@ std::multiset<std::string> cardTexts(CardCollection cards) {
     return texts;
 }
 
+// Four hands in the game's card text, seat 0 first.
+std::array<CardCollection, 4> parseHands(const std::array<const char*, 4>& texts) {
+    std::array<CardCollection, 4> hands;
+    for (unsigned seat = 0; seat < 4; ++seat)
+        hands[seat] = engine::tarn::parseCards(texts[seat]).cards;
+    return hands;
+}
+
 const nlohmann::json* findNode(const nlohmann::json& dump, const std::string& name) {
     for (const auto& node : dump["nodes"]) {
         if (node.value("name", "") == name)
@@ -365,12 +373,12 @@ TEST_F(TableGameTest, ReachingTheGoalOpensTheFinalScore) {
 // No other seat holds twelve cards of one suit in a row, so the straight
 // cannot be beaten; the three then ends the deal and freezes everyone.
 TEST_F(TableGameTest, AScriptedDealFromTheDealToTheEnd) {
-    const std::array<CardCollection, 4> hands = {
-        engine::tarn::parseCards("3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h").cards,
-        engine::tarn::parseCards("3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c").cards,
-        engine::tarn::parseCards("3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d").cards,
-        engine::tarn::parseCards("4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h").cards,
-    };
+    const std::array<CardCollection, 4> hands = parseHands({
+        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
+        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
+        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
+        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
+    });
     const State state =
         engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
     ASSERT_EQ(state.getNextPlayerIndex(), 0u);
@@ -444,12 +452,12 @@ bool isOnAComputerSeat(const nlohmann::json& node) {
 // mode, the score board may cover anything the computer seats show, and every
 // seat's rising change of points stays on screen.
 TEST_F(TableGameTest, NothingTheTableShowsCoversTheComputerSeatsOrLeavesTheScreen) {
-    const std::array<CardCollection, 4> hands = {
-        engine::tarn::parseCards("3c 4s 4h 5s 6s 7s 8s 9c 10h Jc Qd Kh 2s").cards,
-        engine::tarn::parseCards("3d 4c 5c 6c 7c 8c 9d 10s Js Qh Kd Ad 2c").cards,
-        engine::tarn::parseCards("3h 4d 5d 6d 7d 8d 9h 10c Jh Qs Kc Ah 2d").cards,
-        engine::tarn::parseCards("3s 5h 6h 7h 8h 9s 10d Jd Qc Ks As Ac 2h").cards,
-    };
+    const std::array<CardCollection, 4> hands = parseHands({
+        "3c 4s 4h 5s 6s 7s 8s 9c 10h Jc Qd Kh 2s",
+        "3d 4c 5c 6c 7c 8c 9d 10s Js Qh Kd Ad 2c",
+        "3h 4d 5d 6d 7d 8d 9h 10c Jh Qs Kc Ah 2d",
+        "3s 5h 6h 7h 8h 9s 10d Jd Qc Ks As Ac 2h",
+    });
     struct Case {
         const char* screen;
         PointMode mode;
