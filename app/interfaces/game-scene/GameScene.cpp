@@ -198,7 +198,9 @@ void GameScene::createSeats() {
     stage::Node* parent = availableSpace_ != nullptr ? static_cast<stage::Node*>(availableSpace_)
                                                      : static_cast<stage::Node*>(this);
     AiPlayer** players[] = {&player0_, &player1_, &player2_, &player3_};
-    for (unsigned seat = 0; seat < 4; ++seat) {
+    // The user's own view of its seat joins last of the four: its place badge,
+    // in the middle of the table, then lies over the cards the side seats show.
+    for (const unsigned seat : {1u, 2u, 3u, 0u}) {
         *players[seat] = openAiPlayer(seat, pointMode_);
         if (*players[seat] != nullptr)
             parent->addChild(*players[seat], SeatZOrder);
