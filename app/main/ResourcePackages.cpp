@@ -6,6 +6,7 @@
 
 #include "platform/core/scene/Director.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/InstalledData.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/text/FontCache.h"
 
@@ -33,7 +34,7 @@ const char* const FixedSearchPaths[] = {
     "Resources-main/sound", "Resources-main/particles",
 };
 
-std::string fromEnvironment(const char* name, const char* fallback) {
+std::string fromEnvironment(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? value : fallback;
 }
@@ -52,12 +53,15 @@ int ResourcePackages::choose(int screenSize, stage::Size frame) {
     return r >= 3 ? 2 : r >= 1 ? 1 : 0;
 }
 
+// An installed game keeps the generated and the hand-written files in one folder.
 std::string ResourcePackages::generatedRoot() {
-    return fromEnvironment("THIRTEEN_RESOURCES", THIRTEEN_GENERATED_RESOURCES);
+    return fromEnvironment("THIRTEEN_RESOURCES",
+                           stage::InstalledData::folderOr(THIRTEEN_GENERATED_RESOURCES));
 }
 
 std::string ResourcePackages::sourceRoot() {
-    return fromEnvironment("THIRTEEN_SOURCE_RESOURCES", THIRTEEN_SOURCE_RESOURCES);
+    return fromEnvironment("THIRTEEN_SOURCE_RESOURCES",
+                           stage::InstalledData::folderOr(THIRTEEN_SOURCE_RESOURCES));
 }
 
 const ResourcePackage& ResourcePackages::configure(int chosen) {

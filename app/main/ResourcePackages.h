@@ -2,7 +2,8 @@
 // The resource packages a screen can be drawn from, one per content scale,
 // and the search paths that find every resource file: the generated
 // pictures, sounds and fonts of the build tree and the hand-written data
-// (scene files, string tables, particles) of the source tree.
+// (scene files, string tables, particles) of the source tree, or both from
+// the data folder of an installed game.
 #include <string>
 
 #include "platform/core/base/Size.h"
@@ -28,7 +29,8 @@ public:
     // frame against the 480 × 320 design size).
     static int choose(int screenSize, stage::Size frame);
 
-    // THIRTEEN_RESOURCES and THIRTEEN_SOURCE_RESOURCES override the roots.
+    // THIRTEEN_RESOURCES and THIRTEEN_SOURCE_RESOURCES override the roots;
+    // an installed game finds both in its installed data folder.
     static std::string generatedRoot();
     static std::string sourceRoot();
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "draw/AppIcon.h"
 #include "draw/Avatars.h"
 #include "draw/Backgrounds.h"
 #include "draw/Badges.h"
@@ -136,6 +137,11 @@ void Generator::writeCredits() const {
         out << line.get<std::string>() << "\n";
 }
 
+// Outside the game's own folders: the icon goes to the desktop's icon theme when installed.
+void Generator::writeIcons() const {
+    AppIcon::write(recipes_, root_ / "icons" / "hicolor");
+}
+
 void Generator::run(std::ostream& log) {
     Stopwatch watch;
     fs::create_directories(root_);
@@ -145,6 +151,7 @@ void Generator::run(std::ostream& log) {
     writeParticles();
     writeSounds(log);
     writeCredits();
+    writeIcons();
     log << "assets written to " << root_.string() << " in " << watch.seconds() << " s\n";
 }
 

@@ -10,7 +10,8 @@
 namespace assets {
 
 // Builds the whole resource root from the recipes: the sprite sheets of both
-// packages, backgrounds, fonts, particle files, sounds and the credits.
+// packages, backgrounds, fonts, particle files, sounds, the credits and the
+// desktop icon.
 class Generator {
 public:
     Generator(std::filesystem::path resourceSource, std::filesystem::path resourceRoot);
@@ -28,6 +29,7 @@ private:
     void writeParticles() const;
     void writeSounds(std::ostream& log) const;
     void writeCredits() const;
+    void writeIcons() const;
 
     std::filesystem::path source_;
     std::filesystem::path root_;

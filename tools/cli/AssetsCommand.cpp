@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "check/AssetCheck.h"
+#include "platform/files/InstalledData.h"
 #include "tools/cli/Arguments.h"
 #include "tools/cli/Commands.h"
 
@@ -19,7 +20,9 @@ int runAssets(const std::vector<std::string>& words, Io& io) {
     if (positional.empty() || positional[0] != "check" || positional.size() > 2) {
         return usageError(io, "usage: thirteen-cli assets check [DIR]");
     }
-    const std::string root = positional.size() == 2 ? positional[1] : THIRTEEN_BUILT_RESOURCES;
+    const std::string root = positional.size() == 2
+                                 ? positional[1]
+                                 : stage::InstalledData::folderOr(THIRTEEN_BUILT_RESOURCES);
     return assets::checkAssets(root, io.out, io.err) == 0 ? kOk : kFailed;
 }
 
@@ -29,9 +32,10 @@ const std::vector<Command>& assetsCommands() {
     static const std::vector<Command> commands{
         {"assets", "check the built pictures, sheets, fonts and sounds",
          "usage: thirteen-cli assets check [DIR]\n"
-         "Checks that every file the game loads exists under DIR (the build's resources by\n"
-         "default), that every sheet parses with its frames inside its texture, and that every\n"
-         "sound decodes. Exits 1 and names each fault otherwise.\n",
+         "Checks that every file the game loads exists under DIR (by default the installed\n"
+         "data, or the build's resources when run from the build), that every sheet parses\n"
+         "with its frames inside its texture, and that every sound decodes. Exits 1 and names\n"
+         "each fault otherwise.\n",
          runAssets},
     };
     return commands;
