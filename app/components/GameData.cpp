@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/tarn/DealValidator.h"
+#include "platform/core/base/Log.h"
 #include "platform/files/JsonDepth.h"
 
 namespace lanterra {
@@ -53,9 +55,14 @@ bool GameData::parse(const std::string& text) {
     engine::KeyValueMap map;
     for (const auto& [key, value] : document.at("state").get<json::object_t>())
         map[key] = value.get<std::string>();
-    thirteenState_ = std::make_unique<engine::tarn::State>();
-    if (!thirteenState_->load(map))
+    // A deal no play could reach would make the search index past its moves.
+    const engine::tarn::DealVerdict verdict = engine::tarn::DealValidator::check(map);
+    if (!verdict.accepted()) {
+        stage::Log::write(stage::LogLevel::Error, "save",
+                          "the saved match cannot be resumed: " + verdict.describe());
         return false;
+    }
+    thirteenState_ = std::make_unique<engine::tarn::State>(*verdict.state);
 
     const auto& totals = document.at("total_points").get_ref<const json::array_t&>();
     totalPoints_.fill(0.0f);

@@ -201,9 +201,34 @@ void Preferences::loadLastSavedGame() {
     };
     for (const auto& [mode, text] : stored) {
         auto game = std::make_unique<GameData>();
-        if (game->parseThirteen(text))
+        if (game->parseThirteen(text)) {
             savedGames_[mode] = std::move(game);
+        } else if (!text.empty()) {
+            keepAside(mode, text);
+            refusedGames_.insert(mode);
+        }
     }
+}
+
+// The next save of this mode writes over the stored text, so it is copied
+// out first, under the first number not yet taken; a text already kept (the
+// game started again before a new match was saved) is not copied twice.
+void Preferences::keepAside(PointMode mode, const std::string& text) const {
+    if (getSavePath().empty())
+        return;
+    const std::string prefix =
+        getSavePath() + UnresumableSuffix + (mode == PointMode::Casino ? "chips." : "points.");
+    std::error_code error;
+    unsigned number = 1;
+    for (; std::filesystem::exists(prefix + std::to_string(number), error); ++number) {
+        if (stage::FileUtils::readFile(prefix + std::to_string(number)) == text)
+            return;
+    }
+    const std::string aside = prefix + std::to_string(number);
+    const bool kept = stage::FileUtils::writeFile(aside, text);
+    stage::Log::write(
+        stage::LogLevel::Warning, "save",
+        kept ? "the saved match was kept as " + aside : "the saved match could not be kept aside");
 }
 
 }  // namespace lanterra

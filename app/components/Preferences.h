@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "app/components/GameData.h"
 #include "app/components/SaveFile.h"
@@ -50,7 +51,12 @@ public:
     const GameData* getLastSavedGame(engine::tarn::PointMode mode) const;
     // Forgets the match for this run only; the stored text stays until the next save.
     void clearSavedGame(engine::tarn::PointMode mode) { savedGames_.erase(mode); }
+    // A stored match that cannot be resumed is kept aside beside the save
+    // ("<save>.unresumable-<mode>.N") and reported once through takeRefusedGames.
     void loadLastSavedGame();
+    static constexpr const char* UnresumableSuffix = ".unresumable-";
+    // Whether this mode's stored match could not be resumed; false on the next call.
+    bool takeRefusedGame(engine::tarn::PointMode mode) { return refusedGames_.erase(mode) != 0; }
 
     nlohmann::json getGameData() const;
     void setGameData(const nlohmann::json& document) const;
@@ -72,9 +78,11 @@ private:
     const nlohmann::json& document() const;
     std::optional<std::string> storedText(const std::string& fullKey) const;
     std::string userMoney(const std::string& fullKey) const;
+    void keepAside(engine::tarn::PointMode mode, const std::string& text) const;
 
     bool initialized_ = false;
     std::unordered_map<engine::tarn::PointMode, std::unique_ptr<GameData>> savedGames_;
+    std::unordered_set<engine::tarn::PointMode> refusedGames_;
     std::unique_ptr<gx::DataHandler> handler_;
     std::string savePath_;
     mutable std::optional<SaveFile> file_;

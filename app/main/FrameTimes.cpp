@@ -2,6 +2,9 @@
 
 #include <time.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
 
@@ -22,6 +25,7 @@ double cpu() {
 
 std::unique_ptr<FrameTimes> FrameTimes::open(const std::string& file, std::string& error) {
     std::unique_ptr<FrameTimes> times(new FrameTimes);
+    times->path_ = file;
     times->out_ = std::fopen(file.c_str(), "w");
     if (times->out_ == nullptr) {
         error = "cannot write the frame times to " + file;
@@ -38,9 +42,27 @@ std::unique_ptr<FrameTimes> FrameTimes::open(const std::string& file, std::strin
 }
 
 FrameTimes::~FrameTimes() {
-    if (out_ != nullptr) {
-        std::fclose(out_);
+    std::string ignored;
+    close(ignored);
+}
+
+bool FrameTimes::close(std::string& error) {
+    if (out_ == nullptr) {
+        return true;
     }
+    // fclose reports a failed last flush; ferror any earlier failed line.
+    const bool failedBefore = std::ferror(out_) != 0;
+    const bool closed = std::fclose(out_) == 0;
+    const int reason = errno;
+    out_ = nullptr;
+    if (closed && !failedBefore) {
+        return true;
+    }
+    error = "cannot write the frame times to " + path_;
+    if (!closed) {
+        error += std::string(": ") + std::strerror(reason);
+    }
+    return false;
 }
 
 void FrameTimes::frameStarted() {

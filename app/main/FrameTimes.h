@@ -19,10 +19,14 @@ public:
 
     void frameStarted();
     void frameEnded(unsigned frame);
+    // Writes out what is buffered and closes the file; false with the reason
+    // when any line could not be written (a full disk, a closed pipe).
+    bool close(std::string& error);
 
 private:
     FrameTimes() = default;
 
+    std::string path_;
     std::FILE* out_ = nullptr;
     gx::UniqueListener afterUpdate_;
     gx::UniqueListener afterDraw_;

@@ -157,6 +157,11 @@ bool GameRunner::isLastFrame(int frame, bool scripted) const {
 }
 
 int GameRunner::finish(int code) {
+    std::string error;
+    if (frameTimes_ && !frameTimes_->close(error)) {
+        std::fprintf(stderr, "thirteen: %s\n", error.c_str());
+        return Failed;
+    }
     if (!options_.dumpNodes.empty() &&
         !NodeDump::write(stage::Director::getInstance().getRunningScene(), options_.dumpNodes)) {
         return Failed;

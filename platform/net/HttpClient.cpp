@@ -25,6 +25,33 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* targe
     return size * count;
 }
 
+// Runs one transfer to its end, or until `cancelled` says so; a wake-up of
+// the multi handle ends the wait on the sockets early.
+template <class Cancelled>
+CURLcode transfer(CURLM* multi, CURL* curl, Cancelled&& cancelled) {
+    constexpr int WaitMilliseconds = 1000;
+    curl_multi_add_handle(multi, curl);
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    int running = 1;
+    while (running > 0 && !cancelled()) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running > 0) {
+            curl_multi_poll(multi, nullptr, 0, WaitMilliseconds, nullptr);
+        }
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl) {
+            result = message->data.result;
+        }
+    }
+    curl_multi_remove_handle(multi, curl);
+    return result;
+}
+
 }  // namespace
 
 HttpClient& HttpClient::getInstance() {
@@ -34,17 +61,34 @@ HttpClient& HttpClient::getInstance() {
 
 HttpClient::HttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
     worker_ = std::thread([this] { run(); });
 }
 
 HttpClient::~HttpClient() {
+    cancelAll();
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
     worker_.join();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
     curl_global_cleanup();
+}
+
+void HttpClient::cancelAll() {
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+    if (busy_) {
+        cancelled_ = true;
+        curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    }
+}
+
+bool HttpClient::isCancelled() {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
 }
 
 void HttpClient::send(HttpRequest request) {
@@ -76,18 +120,22 @@ void HttpClient::run() {
         auto response = std::make_shared<HttpResponse>();
         response->setTag(request.tag);
         perform(request, *response);
-        if (request.onWorker) {
-            request.onWorker(*response);
-        }
-        auto callback = std::move(request.callback);
-        Director::getInstance().getScheduler()->performFunctionInMainThread([callback, response] {
-            if (callback) {
-                callback(*response);
+        if (!isCancelled()) {
+            if (request.onWorker) {
+                request.onWorker(*response);
             }
-        });
+            auto callback = std::move(request.callback);
+            Director::getInstance().getScheduler()->performFunctionInMainThread(
+                [callback, response] {
+                    if (callback) {
+                        callback(*response);
+                    }
+                });
+        }
         {
             std::lock_guard lock(mutex_);
             busy_ = false;
+            cancelled_ = false;
         }
         idle_.notify_all();
     }
@@ -116,7 +164,10 @@ void HttpClient::perform(const HttpRequest& request, HttpResponse& response) {
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, request.timeoutSeconds);
-    const CURLcode result = curl_easy_perform(curl);
+    // Each request stands alone: no connection is kept open for the next.
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    const CURLcode result =
+        transfer(static_cast<CURLM*>(multi_), curl, [this] { return isCancelled(); });
     long code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     response.setResponseCode(code);

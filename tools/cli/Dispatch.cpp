@@ -50,8 +50,9 @@ int printHelp(const char* name, Io& io) {
     return kOk;
 }
 
-int run(const std::vector<std::string>& words, Io& io, const std::vector<const Command*>& extra) {
-    extraCommands = extra;
+namespace {
+
+int runCommand(const std::vector<std::string>& words, Io& io) {
     if (words.empty()) {
         printOverview(io.err);
         return kUsage;
@@ -63,6 +64,19 @@ int run(const std::vector<std::string>& words, Io& io, const std::vector<const C
             return command->run({words.begin() + 1, words.end()}, io);
     }
     return usageError(io, "unknown command '" + words[0] + "'");
+}
+
+}  // namespace
+
+// What could not be written is lost: a command whose output failed (a full
+// disk, a closed pipe, a closed standard output) has failed.
+int run(const std::vector<std::string>& words, Io& io, const std::vector<const Command*>& extra) {
+    extraCommands = extra;
+    const int status = runCommand(words, io);
+    if (io.out.flush())
+        return status;
+    io.err << "thirteen-cli: cannot write the output (standard output is full, closed or gone)\n";
+    return status == kOk ? kFailed : status;
 }
 
 }  // namespace thirteen::cli

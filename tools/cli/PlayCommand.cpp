@@ -2,9 +2,11 @@
 // runs through the same controller and frame loop as a headless match; the
 // user's seat asks the terminal for its moves, and every play, pass and
 // place is shown as its event arrives. Standard input may be a pipe: the end
-// of the input ends the match as quit does.
+// of the input ends the match as quit does. Output that cannot be written (a
+// reader gone, a full disk) ends it too, as a failure.
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -35,11 +37,15 @@ constexpr double kTableSpeed = 0.5;
 // With a seed the computer seats must repeat their moves: a thinking time
 // this long never cuts a search short.
 constexpr double kRepeatableSpeed = 1000;
+// What the game gives a new player, and its smallest stake.
+constexpr long long kStartingChips = 20000;
+constexpr long long kDefaultStake = 1000;
 
 class TerminalMatch {
 public:
-    TerminalMatch(const MatchConfig& config, bool seeded, std::istream& in, Io& io)
+    TerminalMatch(const MatchConfig& config, bool seeded, long long stake, std::istream& in, Io& io)
         : config_(config),
+          stake_(stake),
           speed_(seeded ? kRepeatableSpeed : kTableSpeed),
           table_(kUserSeat, TerminalTable::localeIsUtf8()),
           in_(in),
@@ -55,13 +61,15 @@ public:
         match_ = &match;
         do {
             io_.out << "\nnew deal\n";
+            if (config_.mode == PointMode::Casino)
+                io_.out << "  stake " << stake_ << " chips; you have " << chips_ << '\n';
             const engine::match::DealRecord record = match.playDeal();
             if (match.isStopped())
                 break;
             showResult(record, match.controller());
         } while (wantsAnotherDeal());
         io_.out << "\nbye\n";
-        return kOk;
+        return outputFailed_ ? kFailed : kOk;
     }
 
 private:
@@ -70,6 +78,8 @@ private:
             [this](unsigned seat, const CardCollection&, const CardCollection& played,
                    const CardCollection&, bool) {
                 table_.setTableOwner(seat);
+                if (stopping_)
+                    return;
                 io_.out << "  " << table_.seatName(seat)
                         << (seat == kUserSeat ? " play " : " plays ") << table_.cardsText(played)
                         << '\n';
@@ -77,12 +87,20 @@ private:
             1);
         listeners_.addListener<PassListener>(
             [this](unsigned seat, const CardCollection&) {
+                if (stopping_)
+                    return;
                 io_.out << "  " << table_.seatName(seat)
-                        << (seat == kUserSeat ? " pass" : " passes") << '\n';
+                        << (seat == kUserSeat ? " pass" : " passes");
+                if (seat == kUserSeat && !forcedPass_.empty())
+                    io_.out << " (" << forcedPass_ << ')';
+                forcedPass_.clear();
+                io_.out << '\n';
             },
             1);
         listeners_.addListener<FinishedListener>(
             [this](unsigned seat, PlayerRanking ranking, const CardCollection&) {
+                if (stopping_)
+                    return;
                 io_.out << "  " << table_.seatName(seat) << (seat == kUserSeat ? " are" : " is")
                         << " out: " << TerminalTable::placeName(ranking) << '\n';
             },
@@ -90,11 +108,13 @@ private:
     }
 
     // What comes from a pipe is echoed, so the transcript reads as typed.
-    // The end of the input reads as quit.
+    // The end of the input reads as quit, and so does output that no longer
+    // reaches anyone.
     std::string readLine() {
         io_.out << "> " << std::flush;
+        outputFailed_ = outputFailed_ || !io_.out;
         std::string line;
-        if (!std::getline(in_, line))
+        if (outputFailed_ || !std::getline(in_, line))
             return "quit";
         if (!inputIsTerminal_)
             io_.out << line << '\n';
@@ -102,8 +122,9 @@ private:
     }
 
     // Quitting stops the match after this move; the move itself is any legal
-    // one, since the match ends before anyone sees it.
+    // one, and is not shown, since the match ends before anyone sees it.
     Action quit(const std::vector<Action>& moves) {
+        stopping_ = true;
         match_->stop();
         return moves.front();
     }
@@ -111,7 +132,9 @@ private:
     Action ask(const State& state) {
         const std::vector<Action> moves = TerminalTable::listedMoves(state, kUserSeat);
         if (moves.size() == 1 && moves.front().isPass()) {
-            io_.out << "  (nothing to play: you pass)\n";
+            forcedPass_ = state.isPassed(kUserSeat)
+                              ? "you passed earlier in this round"
+                              : "nothing beats " + table_.cardsText(state.getWinningCollection());
             return moves.front();
         }
         io_.out << '\n' << table_.describe(state, moves);
@@ -146,8 +169,13 @@ private:
         return move.isPass() ? "pass" : table_.cardsText(move.getCollection());
     }
 
-    void showResult(const engine::match::DealRecord& record,
-                    const TarnController& controller) const {
+    // In the chips mode a seat's points are what it wins or loses per chip
+    // of the stake, as at the table.
+    long long chipsOf(float points) const {
+        return static_cast<long long>(static_cast<double>(stake_) * points);
+    }
+
+    void showResult(const engine::match::DealRecord& record, const TarnController& controller) {
         io_.out << "\nend of the deal\n";
         for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
             const auto& result = record.seats[seat];
@@ -155,7 +183,13 @@ private:
                     << TerminalTable::placeName(result.ranking) << ", points " << result.points;
             if (config_.mode == PointMode::Score)
                 io_.out << ", total " << controller.getTotalPoints()[seat];
+            if (config_.mode == PointMode::Casino)
+                io_.out << ", chips " << (result.points >= 0 ? "+" : "") << chipsOf(result.points);
             io_.out << '\n';
+        }
+        if (config_.mode == PointMode::Casino) {
+            chips_ = std::max(0LL, chips_ + chipsOf(record.seats[kUserSeat].points));
+            io_.out << "  your chips: " << chips_ << '\n';
         }
     }
 
@@ -172,6 +206,8 @@ private:
     }
 
     MatchConfig config_;
+    long long stake_;
+    long long chips_ = kStartingChips;
     HeadlessMatch* match_ = nullptr;
     double speed_;
     TerminalTable table_;
@@ -179,10 +215,13 @@ private:
     bool inputIsTerminal_;
     Io& io_;
     engine::core::StateListenerList listeners_;
+    bool stopping_ = false;
+    bool outputFailed_ = false;
+    std::string forcedPass_;  // why the user's next pass was the only move
 };
 
 int runPlay(const std::vector<std::string>& words, Io& io) {
-    Arguments args(words, {"mode", "level", "seed"}, {});
+    Arguments args(words, {"mode", "level", "seed", "stake"}, {});
     if (args.wantsHelp())
         return printHelp("play", io);
     MatchConfig config;
@@ -193,6 +232,8 @@ int runPlay(const std::vector<std::string>& words, Io& io) {
     const int level =
         static_cast<int>(args.number("level", kLowestLevel, kHighestLevel).value_or(3));
     const auto seed = args.number("seed", 0, UINT32_MAX);
+    const auto stake =
+        static_cast<long long>(args.number("stake", 1, 1'000'000'000).value_or(kDefaultStake));
     if (!args.positional().empty())
         args.fail("unexpected word '" + args.positional().front() + "'");
     if (!args.error().empty())
@@ -203,7 +244,7 @@ int runPlay(const std::vector<std::string>& words, Io& io) {
     }
     config.seats.fill(SeatPolicy{SeatPolicy::Kind::Mcts, level});
     config.seats[kUserSeat] = SeatPolicy{SeatPolicy::Kind::Human, 0};
-    return TerminalMatch(config, seed.has_value(), std::cin, io).run();
+    return TerminalMatch(config, seed.has_value(), stake, std::cin, io).run();
 }
 
 }  // namespace
@@ -211,12 +252,14 @@ int runPlay(const std::vector<std::string>& words, Io& io) {
 const std::vector<Command>& playCommands() {
     static const std::vector<Command> commands{
         {"play", "play a match against three computer seats in the terminal",
-         "usage: thirteen-cli play [--mode casino|score] [--level L] [--seed N]\n"
+         "usage: thirteen-cli play [--mode casino|score] [--level L] [--seed N] [--stake C]\n"
          "You sit at seat 0 against three computer seats at level L (1..6, default 3).\n"
          "Each turn shows the table, the other seats' cards, passes and places, your hand\n"
          "and your numbered moves. Type cards (10h, Th or 10♥, separated by spaces), the\n"
          "number of a move, pass, hint (what level 5 would play), sort (by rank or by suit)\n"
-         "or quit. --seed makes the deals and the computer seats' moves repeat.\n",
+         "or quit. --seed makes the deals and the computer seats' moves repeat. In the\n"
+         "chips mode you start with 20000 chips at a stake of C (default 1000); each deal\n"
+         "shows every seat's chips won or lost and your balance.\n",
          runPlay},
     };
     return commands;

@@ -1,27 +1,24 @@
 #include "tools/cli/ThinkOptions.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/tarn/DealValidator.h"
 #include "mcts/ShuffleGenerator.h"
 
 namespace thirteen::cli {
 
-using engine::tarn::State;
-
 namespace {
 
 // The save file writes every value as text; numbers and flags typed by hand
-// are taken as their text too.
+// are taken as their text too, and the deal's check decides whether that
+// text fits its key (true is a flag, 1.5 a float, neither a seat).
 std::optional<std::string> valueText(const nlohmann::json& value) {
     if (value.is_string())
         return value.get<std::string>();
-    if (value.is_number_integer() || value.is_number_unsigned())
+    if (value.is_number() || value.is_boolean())
         return value.dump();
-    if (value.is_number_float())
-        return std::to_string(value.get<double>());
-    if (value.is_boolean())
-        return value.get<bool>() ? "1" : "0";
     return std::nullopt;
 }
 
@@ -32,10 +29,25 @@ PositionFile refuse(const std::string& path, const std::string& why) {
 }  // namespace
 
 PositionFile readPosition(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return refuse(path, "cannot be read (not a file)");
     std::ifstream file(path);
     if (!file)
         return refuse(path, "cannot be read");
-    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    // The key read last is the one whose value broke the text (a number
+    // past every range stops the parse).
+    std::string lastKey;
+    const auto remember = [&lastKey](int, nlohmann::json::parse_event_t event,
+                                     nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key)
+            lastKey = parsed.get<std::string>();
+        return true;
+    };
+    const nlohmann::json document = nlohmann::json::parse(file, remember, false);
+    if (document.is_discarded() && !lastKey.empty())
+        return refuse(path, "is not JSON from the value of '" + lastKey +
+                                "' on (a number out of range, or broken text)");
     if (document.is_discarded())
         return refuse(path, "is not JSON");
     if (!document.is_object())
@@ -47,14 +59,12 @@ PositionFile readPosition(const std::string& path) {
             return refuse(path, "the value of '" + key + "' is not a number or text");
         map[key] = *text;
     }
-    State state;
-    if (!state.load(map))
-        return refuse(path, "is not a whole deal (a key is missing or a value is impossible)");
-    if (state.isOver())
-        return refuse(path, "the deal is over");
-    if (state.isFinished(state.getNextPlayerIndex()))
-        return refuse(path, "the seat to move has finished");
-    return {state, ""};
+    const engine::tarn::DealVerdict verdict = engine::tarn::DealValidator::check(map);
+    if (!verdict.accepted())
+        return refuse(path, "is not a whole deal: " + verdict.describe());
+    if (verdict.state->isOver())
+        return refuse(path, "the deal is over: every 'player_N_ranking' is a place");
+    return {verdict.state, ""};
 }
 
 void useSearchSeed(std::uint32_t seed, engine::tarn::Parameter& parameter) {

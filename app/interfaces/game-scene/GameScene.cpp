@@ -5,6 +5,7 @@
 #include "app/common/RunSettings.h"
 #include "app/components/DataKey.h"
 #include "app/components/Money.h"
+#include "app/components/Preferences.h"
 #include "app/interfaces/game-scene/Autoplayer.h"
 #include "app/interfaces/game-scene/ControlPanel.h"
 #include "app/interfaces/game-scene/RankingBoard.h"
@@ -316,8 +317,11 @@ void GameScene::start() {
 }
 
 void GameScene::load() {
-    if (controlPanel_ != nullptr && !controlPanel_->load())
+    if (controlPanel_ != nullptr && !controlPanel_->load()) {
         start();
+        if (Preferences::getInstance().takeRefusedGame(pointMode_))
+            navigation::showNotice("info_dialog_saved_game_unresumable");
+    }
 }
 
 void GameScene::restart() {

@@ -212,6 +212,12 @@ void HomeScene::onEnterTransitionDidFinish() {
         reward.tryShow();
         if (!rewardFirst)
             HomeNavigation::tryShowRatingPrompt();
+        // Told above the reward, so it is read first.
+        auto& preferences = Preferences::getInstance();
+        if (preferences.takeRefusedGame(PointMode::Casino) |
+            preferences.takeRefusedGame(PointMode::Score))
+            HomeNavigation::inform("info_dialog_saved_game_unresumable", {},
+                                   {{"info_dialog_ok", nullptr}});
     }));
     for (stage::Button* button : {buttonPlayScore_, buttonPlayCasino_}) {
         if (button == nullptr)

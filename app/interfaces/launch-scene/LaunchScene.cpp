@@ -11,6 +11,7 @@
 #include "gx/action/Sequence.h"
 #include "gx/data/Data.h"
 #include "platform/core/base/Create.h"
+#include "platform/core/base/RefPtr.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/events/EventListenerCustom.h"
 #include "platform/core/scene/Director.h"
@@ -101,11 +102,13 @@ void LaunchScene::onConfigDone() {
 void LaunchScene::showNotice(gx::dialog::Dialog* notice) {
     // Replacing the scene would take the notice away unanswered (and a
     // forced update would be skipped), so the home screen waits for it.
+    // A notice that arrives during the fade to the home screen is answered
+    // there, after this scene has left: the callback keeps it alive until then.
     notice_ = notice;
     notice->addDialogDidHideCallback(
-        [this](gx::dialog::Dialog*) {
-            notice_ = nullptr;
-            handOver();
+        [self = stage::RefPtr<LaunchScene>(this)](gx::dialog::Dialog*) {
+            self->notice_ = nullptr;
+            self->handOver();
         },
         0);
     notice->show(gx::dialog::Dialog::TopLevel);

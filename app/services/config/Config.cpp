@@ -51,7 +51,9 @@ Config::Verdict Config::getVerdict() const {
         return Verdict::Notice;
     if (apiStatusCode_ == StatusShutDown)
         return Verdict::ShutDown;
-    if (apiStatusCode_ != 0 && versionCode_ != appVersion_.versionCode)
+    // An answer that names no version has nothing to offer.
+    if (apiStatusCode_ != 0 && !appVersion_.versionCode.empty() &&
+        versionCode_ != appVersion_.versionCode)
         return Verdict::OfferUpdate;
     return Verdict::None;
 }

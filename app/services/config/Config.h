@@ -37,7 +37,8 @@ public:
     const std::string& getApiUrl() const { return apiUrl_; }
     bool isDebugModeEnabled() const { return false; }
     // A notice (-1) or a shut-down (-2) from the service; any other non-zero
-    // status offers the update when the newest version is another one.
+    // status offers the update when the answer names a newest version and
+    // it is another one.
     Verdict getVerdict() const;
 
     // Takes an answer of the service; false (and one log line) when it is

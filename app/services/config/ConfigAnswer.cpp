@@ -4,6 +4,7 @@
 #include <rapidjson/error/en.h>
 
 #include "app/services/config/PictureCache.h"
+#include "platform/files/JsonDepth.h"
 
 namespace lanterra {
 namespace {
@@ -65,6 +66,11 @@ void readPictures(const Reader& reader, AppEvent& event) {
     if (!urls)
         return;
     for (const Value& url : urls->GetArray()) {
+        if (event.imgUrls.size() == ConfigAnswer::MaxPicturesPerCampaign) {
+            reader.problem("pictures past the first " +
+                           std::to_string(ConfigAnswer::MaxPicturesPerCampaign) + " ignored");
+            return;
+        }
         if (!url.IsString()) {
             reader.problem("a picture address is not a string");
         } else if (!PictureCache::isDownloadableUrl(url.GetString())) {
@@ -75,7 +81,8 @@ void readPictures(const Reader& reader, AppEvent& event) {
     }
 }
 
-std::map<int, AppEvent> readCampaigns(const Reader& info, const char* name,
+// `room` is how many campaigns the answer may still bring.
+std::map<int, AppEvent> readCampaigns(const Reader& info, const char* name, std::size_t& room,
                                       std::vector<std::string>& problems) {
     std::map<int, AppEvent> campaigns;
     const Value* list = info.array(name);
@@ -83,6 +90,12 @@ std::map<int, AppEvent> readCampaigns(const Reader& info, const char* name,
         return campaigns;
     std::size_t index = 0;
     for (const Value& item : list->GetArray()) {
+        if (room == 0) {
+            problems.push_back(std::string(name) + ": campaigns past the first " +
+                               std::to_string(ConfigAnswer::MaxCampaigns) + " ignored");
+            break;
+        }
+        --room;
         const std::string where = std::string(name) + "[" + std::to_string(index++) + "]: ";
         if (!item.IsObject()) {
             problems.push_back(where + "not an object");
@@ -111,8 +124,9 @@ AppVersion readInfo(const Value& object, std::vector<std::string>& problems) {
     version.versionCode = info.string("VersionCode");
     version.mustUpdate = info.boolean("MustUpdate");
     version.updateUrl = info.string("UpdateUrl");
-    version.events = readCampaigns(info, "Events", problems);
-    version.promotes = readCampaigns(info, "Promotes", problems);
+    std::size_t room = ConfigAnswer::MaxCampaigns;
+    version.events = readCampaigns(info, "Events", room, problems);
+    version.promotes = readCampaigns(info, "Promotes", room, problems);
     return version;
 }
 
@@ -122,6 +136,10 @@ std::optional<ConfigAnswer> ConfigAnswer::parse(const std::string& text,
                                                 std::vector<std::string>& problems) {
     if (text.size() > MaxBytes) {
         problems.push_back("answer of " + std::to_string(text.size()) + " bytes is over the limit");
+        return std::nullopt;
+    }
+    if (!stage::isJsonDepthWithin(text, MaxDepth)) {
+        problems.push_back("nested deeper than " + std::to_string(MaxDepth) + " levels");
         return std::nullopt;
     }
     rapidjson::Document document;

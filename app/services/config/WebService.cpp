@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "app/common/LanguageSwitcher.h"
 #include "app/services/PlatformAgent.h"
@@ -43,15 +44,28 @@ std::string failureOf(const stage::HttpResponse& response) {
     return {};
 }
 
+std::set<std::string> namedPictures(const AppVersion& version) {
+    std::set<std::string> urls;
+    for (const auto* campaigns : {&version.events, &version.promotes}) {
+        for (const auto& [id, campaign] : *campaigns) {
+            for (const auto& [url, cached] : campaign.imgUrls)
+                urls.insert(url);
+        }
+    }
+    return urls;
+}
+
 void onVerify(const stage::HttpResponse& response) {
     const std::string failure = failureOf(response);
     if (!failure.empty()) {
         warn("configuration request failed: " + failure);
         return;
     }
-    if (Config::getInstance().onUpdate(response.getResponseData()))
-        stage::Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
-            WebService::ConfigDoneEvent);
+    if (!Config::getInstance().onUpdate(response.getResponseData()))
+        return;
+    PictureCache::keepOnly(namedPictures(Config::getInstance().getAppVersion()));
+    stage::Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
+        WebService::ConfigDoneEvent);
 }
 
 unsigned long long microsecondsNow() {
@@ -149,10 +163,14 @@ void WebService::downloadImg(const std::string& url, int id, const std::string& 
         if (failureOf(response).empty() && PictureCache::isPicture(response.getResponseData()))
             response.getUserData() = true;
     };
-    request.callback = [url, id, isEvent](const stage::HttpResponse& response) {
+    request.callback = [url, id, isEvent,
+                        limit = cacheLimitBytes_](const stage::HttpResponse& response) {
         std::string failure = failureOf(response);
         if (failure.empty() && !response.getUserData().has_value())
             failure = "not a PNG or JPEG picture";
+        if (failure.empty() &&
+            PictureCache::cachedBytes() + response.getResponseData().size() > limit)
+            failure = "the picture cache is full (" + std::to_string(limit) + " bytes)";
         if (failure.empty() &&
             !stage::FileUtils::writeFile(response.getTag(), response.getResponseData()))
             failure = "cannot write " + response.getTag();

@@ -10,6 +10,8 @@
 // failure (no connection, a stalled server, an HTTP error, an oversized or
 // malformed answer, a picture that does not decode) is logged once and
 // changes nothing. Answers arrive on the main thread, between frames.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace lanterra {
@@ -36,7 +38,9 @@ public:
     // A server that stalls is given up on after these.
     static constexpr long RequestTimeoutSeconds = 8;
     static constexpr long PictureTimeoutSeconds = 20;
-    static constexpr std::size_t MaxPictureBytes = 4 << 20;
+    // A campaign picture is a button's face or a banner: far below these.
+    static constexpr std::size_t MaxPictureBytes = 1 << 20;
+    static constexpr std::uintmax_t MaxCacheBytes = 8 << 20;
 
     static WebService& getInstance();
 
@@ -50,8 +54,9 @@ public:
     // ready, events first; a failed one is tried again after the next answer.
     void downloadMissingPictures();
 
-    // Tests shorten the wait for a stalled server.
+    // Tests shorten the wait for a stalled server, and the room for pictures.
     void setTimeoutSeconds(long seconds) { timeoutSeconds_ = pictureTimeoutSeconds_ = seconds; }
+    void setCacheLimitBytes(std::uintmax_t bytes) { cacheLimitBytes_ = bytes; }
 
     // The request's parts, public for their tests.
     static VerifyParameters currentParameters();
@@ -67,6 +72,7 @@ private:
 
     long timeoutSeconds_ = RequestTimeoutSeconds;
     long pictureTimeoutSeconds_ = PictureTimeoutSeconds;
+    std::uintmax_t cacheLimitBytes_ = MaxCacheBytes;
 };
 
 }  // namespace lanterra

@@ -80,6 +80,11 @@ TEST(GameDataTest, RejectedTexts) {
     lacksSeatZero["state"].erase("player_0_collection");
     json numberInState = sampleText();
     numberInState["state"]["point_mode"] = 1;
+    json emptyMover = sampleText();
+    const std::string mover = emptyMover["state"]["next_player_index"].get<std::string>();
+    emptyMover["state"]["player_" + mover + "_collection"] = "0";
+    json hexSeat = sampleText();
+    hexSeat["state"]["next_player_index"] = "0x1";
     // Parsed as it stands, walking it would run out of stack.
     const std::string deepState = with("state", "deep")
                                       .replace(with("state", "deep").find("\"deep\""), 6,
@@ -97,6 +102,8 @@ TEST(GameDataTest, RejectedTexts) {
         {"state nested 200000 deep", deepState},
         {"a state value that is no text", numberInState.dump()},
         {"the deal lacks seat 0's hand", lacksSeatZero.dump()},
+        {"the seat to move holds no cards and has not finished", emptyMover.dump()},
+        {"a seat written in hexadecimal", hexSeat.dump()},
         {"no totals", without("total_points")},
         {"totals are a text", with("total_points", "1,2,3,4")},
         {"a total that is no number", with("total_points", json::array({1, "2"}))},

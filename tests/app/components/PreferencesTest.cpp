@@ -200,6 +200,36 @@ TEST_F(PreferencesTest, ASavedGameThatDoesNotParseIsNotOffered) {
     EXPECT_FALSE(store.hasSavedGame(PointMode::Casino));
 }
 
+// A chips match whose seat to move holds no cards but has not finished
+// would make every opening of the table crash in the search.
+TEST_F(PreferencesTest, ASavedMatchNoPlayCouldReachIsKeptAsideAndReportedOnce) {
+    GameData broken = sampleGame(PointMode::Casino);
+    engine::tarn::State state = *broken.getThirteenState();
+    state.setCollection(state.getNextPlayerIndex(), {});
+    broken.setThirteenState(state);
+    restart().saveGame(PointMode::Casino, broken);
+    restart().saveGame(PointMode::Score, sampleGame(PointMode::Score));
+    const std::string stored = gx::get<Data<DataKey::SavedCasinoGame>>();
+
+    Preferences& store = restart();
+    EXPECT_FALSE(store.hasSavedGame(PointMode::Casino));
+    EXPECT_TRUE(store.hasSavedGame(PointMode::Score));
+    const std::string aside = savePath() + Preferences::UnresumableSuffix + "chips.1";
+    EXPECT_EQ(stage::FileUtils::readFile(aside).value_or("<missing>"), stored);
+    EXPECT_TRUE(store.takeRefusedGame(PointMode::Casino));
+    EXPECT_FALSE(store.takeRefusedGame(PointMode::Casino)) << "told once";
+    EXPECT_FALSE(store.takeRefusedGame(PointMode::Score));
+    // Another start finds it again, and tells again, but keeps no second copy.
+    EXPECT_TRUE(restart().takeRefusedGame(PointMode::Casino));
+    EXPECT_FALSE(std::filesystem::exists(savePath() + Preferences::UnresumableSuffix + "chips.2"));
+}
+
+TEST_F(PreferencesTest, NoSavedMatchIsNothingToReport) {
+    Preferences& store = restart();
+    EXPECT_FALSE(store.takeRefusedGame(PointMode::Casino));
+    EXPECT_FALSE(store.takeRefusedGame(PointMode::Score));
+}
+
 TEST_F(PreferencesTest, FlushMergesMembers) {
     Preferences& store = restart();
     gx::set<Data<DataKey::Wins>>(2u);

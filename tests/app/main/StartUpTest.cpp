@@ -82,6 +82,24 @@ TEST(StartUpTest, BadCommandLinesAreUsageErrors) {
     EXPECT_EQ(game.run({"--frames", "1", "--frames", "2"}).status, 2);
 }
 
+TEST(StartUpTest, FrameTimesThatCannotBeWrittenFailTheRun) {
+    GameProcess game;
+    const std::string file = game.file("frames.txt");
+    const GameRun written = game.run({"--fixed-step", "--frames", "30", "--frame-times", file});
+    ASSERT_EQ(written.status, 0) << written.err;
+    std::istringstream lines(GameProcess::readFile(file));
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        ++count;
+    EXPECT_GE(count, 30);
+    const GameRun full = game.run({"--fixed-step", "--frames", "30", "--frame-times", "/dev/full"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(gameLines(full.err),
+              std::vector<std::string>{
+                  "thirteen: cannot write the frame times to /dev/full: No space left on device"})
+        << full.err;
+}
+
 TEST(StartUpTest, AScriptStepThatFindsNothingFailsNamingItsLine) {
     struct Case {
         const char* script;

@@ -17,16 +17,38 @@ struct Result {
     std::string err;
 };
 
-inline Result run(const std::vector<std::string>& words, const std::string& input = {}) {
+// Standard output on a full disk, or a pipe whose reader has gone: every
+// write fails.
+class FailingOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+inline Result runWith(std::ostream& out, const std::vector<std::string>& words,
+                      const std::string& input) {
     std::istringstream in(input);
     std::streambuf* previous = std::cin.rdbuf(in.rdbuf());
-    std::ostringstream out, err;
+    std::ostringstream err;
     Io io{out, err};
     const int status = thirteen::cli::run(words, io);
     std::cin.rdbuf(previous);
     // A seeded search must not leak into the next command.
     mcts::ShuffleGenerator::useRandomDevice();
-    return {status, out.str(), err.str()};
+    return {status, {}, err.str()};
+}
+
+inline Result run(const std::vector<std::string>& words, const std::string& input = {}) {
+    std::ostringstream out;
+    Result result = runWith(out, words, input);
+    result.out = out.str();
+    return result;
+}
+
+inline Result runIntoFailingOutput(const std::vector<std::string>& words,
+                                   const std::string& input = {}) {
+    FailingOutput failing;
+    std::ostream out(&failing);
+    return runWith(out, words, input);
 }
 
 }  // namespace thirteen::cli

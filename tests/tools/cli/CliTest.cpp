@@ -152,5 +152,25 @@ TEST(CliTest, MatchReportsEveryPolicy) {
     }
 }
 
+TEST(CliTest, OutputThatCannotBeWrittenFailsTheCommand) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"kind", "3s", "4s", "5s"},
+        {"moves", "2s 10c 10d Kc", "--table", "9c"},
+        {"deal", "--seed", "7"},
+        {"playout", "--seed", "7", "--json"},
+        {"--help"},
+        {"deal", "--help"},
+    };
+    for (const auto& words : commands) {
+        SCOPED_TRACE(words[0] + " " + words.back());
+        Result r = runIntoFailingOutput(words);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("thirteen-cli: cannot write the output"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    // A refusal keeps its own status.
+    EXPECT_EQ(runIntoFailingOutput({"kind", "Xs"}).status, 2);
+}
+
 }  // namespace
 }  // namespace thirteen::cli

@@ -68,15 +68,27 @@ TEST_F(ThinkPositionTest, ThePositionsSeatToMoveSearches) {
 }
 
 TEST_F(ThinkPositionTest, BadPositionFilesAreRefusedWithTheReason) {
-    nlohmann::json over = nlohmann::json::parse(positionJson(3, 0));
+    engine::core::random::injectSeed(3);
+    State finished = engine::tarn::StateBuilder(engine::tarn::PointMode::Casino).build();
+    while (!finished.isOver())
+        finished.playRandomMove();
+    nlohmann::json placedAtRandom = nlohmann::json::parse(positionJson(3, 0));
     for (const char* seat : {"0", "1", "2", "3"})
-        over[std::string("player_") + seat + "_ranking"] = std::string(seat) == "0" ? "1" : "4";
+        placedAtRandom[std::string("player_") + seat + "_ranking"] =
+            std::string(seat) == "0" ? "1" : "4";
     nlohmann::json missing = nlohmann::json::parse(positionJson(3, 0));
     missing.erase("next_player_index");
     nlohmann::json doubled = nlohmann::json::parse(positionJson(3, 0));
     doubled["player_1_collection"] = doubled["player_0_collection"];
     nlohmann::json nested = nlohmann::json::parse(positionJson(3, 0));
     nested["point_mode"] = nlohmann::json::array({1});
+    // The value as written in the file, whether or not it is valid JSON.
+    const auto with = [](const char* key, const std::string& value) {
+        nlohmann::json position = nlohmann::json::parse(positionJson(3, 4));
+        position[key] = "VALUE";
+        std::string text = position.dump();
+        return text.replace(text.find("\"VALUE\""), 7, value);
+    };
     struct Case {
         std::string text;
         const char* message;
@@ -84,10 +96,26 @@ TEST_F(ThinkPositionTest, BadPositionFilesAreRefusedWithTheReason) {
     } cases[] = {
         {"{ not json", "is not JSON", "broken JSON"},
         {"[1, 2]", "is not a JSON object", "a list, not the map"},
-        {missing.dump(), "is not a whole deal", "a key is missing"},
-        {doubled.dump(), "is not a whole deal", "a card in two hands"},
+        {missing.dump(), "is not a whole deal: 'next_player_index' is missing", "a key is missing"},
+        {doubled.dump(), "is not a whole deal: 'player_1_collection'", "a card in two hands"},
         {nested.dump(), "the value of 'point_mode'", "a value that is neither number nor text"},
-        {over.dump(), "the deal is over", "nothing left to search"},
+        {nlohmann::json(finished.save()).dump(), "the deal is over", "nothing left to search"},
+        {placedAtRandom.dump(), "'player_0_passed'", "places given to seats that hold cards"},
+        {with("next_player_index", "true"), "'next_player_index' is not a seat",
+         "true where a seat goes"},
+        {with("next_player_index", "1.5"), "'next_player_index' is not a seat", "a fraction"},
+        {with("next_player_index", "\"0x1\""), "'next_player_index' is not a seat",
+         "a hexadecimal text"},
+        {with("player_2_points", "1e400"), "is not JSON from the value of 'player_2_points'",
+         "points past every range"},
+        {with("player_2_points", "\"1e400\""), "'player_2_points' is not a finite number",
+         "points past the float range"},
+        {with("player_2_points", "NaN"), "is not JSON from the value of 'player_2_points'",
+         "NaN is no JSON"},
+        {with("player_2_points", "\"NaN\""), "'player_2_points' is not a finite number",
+         "points that are no number"},
+        {with("player_1_collection", "4503599627370496"), "'player_1_collection'",
+         "a card bit outside the deck"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -96,6 +124,9 @@ TEST_F(ThinkPositionTest, BadPositionFilesAreRefusedWithTheReason) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
+    Result folder = run({"think", "--level", "3", "--position", directory_.string()});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_NE(folder.err.find("cannot be read"), std::string::npos) << folder.err;
     Result absent = run({"think", "--level", "3", "--position", (directory_ / "none").string()});
     EXPECT_EQ(absent.status, 2);
     EXPECT_NE(absent.err.find("cannot be read"), std::string::npos) << absent.err;

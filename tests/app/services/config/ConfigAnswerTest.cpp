@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,11 @@ TEST(ConfigAnswerTest, RefusedAnswers) {
         {R"({"Code":null})", "Code null", "no integer \"Code\""},
         {"{\"Code\":1,\"Message\":\"" + std::string(ConfigAnswer::MaxBytes, 'x') + "\"}",
          "over a mebibyte", "over the limit"},
+        // Freeing such a value would recurse once a level and overflow the stack.
+        {R"({"Code":1,"x":)" + std::string(200000, '[') + std::string(200000, ']') + "}",
+         "200000 nested arrays", "nested deeper than 8"},
+        {R"({"Code":1,"Info":{"Promotes":[{"ImgUrls":[[[[[["x"]]]]]]}]}})",
+         "pictures nested past the answer's shape", "nested deeper than 8"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.reason);
@@ -100,6 +106,31 @@ TEST(ConfigAnswerTest, RefusedAnswers) {
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(row.message), std::string::npos) << problems[0];
     }
+}
+
+// 100 campaigns of three pictures each once filled the data folder with
+// 382 MB: one answer brings a dozen campaigns of two pictures at most.
+TEST(ConfigAnswerTest, OnlyTheFirstCampaignsAndPicturesAreTaken) {
+    std::string events, promotions;
+    for (int id = 0; id < 100; ++id) {
+        const std::string pictures = R"("https://cdn.test/)" + std::to_string(id) +
+                                     R"(a.png","https://cdn.test/b.png","https://cdn.test/c.png")";
+        (id < 5 ? events : promotions) += (id == 0 || id == 5 ? "" : ",") + campaign(id, pictures);
+    }
+    std::vector<std::string> problems;
+    const auto answer = ConfigAnswer::parse(
+        R"({"Code":1,"Info":{"Events":[)" + events + R"(],"Promotes":[)" + promotions + "]}}",
+        problems);
+    ASSERT_TRUE(answer && answer->info);
+    EXPECT_EQ(answer->info->events.size(), 5u);
+    EXPECT_EQ(answer->info->promotes.size(), ConfigAnswer::MaxCampaigns - 5);
+    for (const auto* campaigns : {&answer->info->events, &answer->info->promotes}) {
+        for (const auto& [id, campaign] : *campaigns)
+            EXPECT_EQ(campaign.imgUrls.size(), ConfigAnswer::MaxPicturesPerCampaign) << id;
+    }
+    EXPECT_NE(std::find(problems.begin(), problems.end(),
+                        "Promotes: campaigns past the first 12 ignored"),
+              problems.end());
 }
 
 TEST(ConfigAnswerTest, MembersOfTheWrongTypeReadAsAbsent) {

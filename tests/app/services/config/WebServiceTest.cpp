@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/services/config/PictureCache.h"
 #include "gx/data/Md5.h"
@@ -120,6 +121,11 @@ TEST_F(WebServiceTest, VerdictsOfTheService) {
         {R"({"Code":0,"Info":{"VersionCode":"2.0"}})", Config::Verdict::None, false},
         {R"({"Code":-2})", Config::Verdict::ShutDown, false},
         {R"({"Code":-1,"Message":"m"})", Config::Verdict::Notice, false},
+        // No version named: nothing to offer.
+        {R"({"Code":1})", Config::Verdict::None, false},
+        {R"({"Code":1,"Info":{}})", Config::Verdict::None, false},
+        {R"({"Code":1,"Info":{"UpdateUrl":"https://u.test","MustUpdate":true}})",
+         Config::Verdict::None, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.body);
@@ -207,6 +213,51 @@ TEST_F(WebServiceTest, BadPicturesAreNotCached) {
         ASSERT_EQ(logs_.size(), 1u);
         EXPECT_NE(logs_[0].find(row.log), std::string::npos) << logs_[0];
     }
+}
+
+TEST_F(WebServiceTest, PicturesNoAnswerNamesAreRemoved) {
+    reply("/verify", {200, promotionAnswer(Config::StatusNotice)});
+    servePictures();
+    ASSERT_TRUE(WebService::getInstance().verify());
+    settle();
+    WebService::getInstance().downloadMissingPictures();
+    settle();
+    ASSERT_TRUE(cached("/pic/nine.png") && cached("/pic/event.png"));
+    const std::string stale = data_.file(gx::generateMd5("https://old.test/a.png") + ".png");
+    const std::string other = data_.file("thirteen-save.dx");
+    std::ofstream(stale) << "an old campaign";
+    std::ofstream(other) << "not a picture of the cache";
+
+    reply("/verify", {200, R"({"Code":0,"Info":{"Promotes":[{"ID":9,"ImgUrls":[")" +
+                               url("/pic/nine.png") + R"("]}]}})"});
+    ASSERT_TRUE(WebService::getInstance().verify());
+    settle();
+    EXPECT_TRUE(cached("/pic/nine.png"));
+    EXPECT_FALSE(cached("/pic/nine-pressed.jpg"));
+    EXPECT_FALSE(cached("/pic/event.png"));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(other));
+
+    reply("/verify", {200, R"({"Code":0,"Info":{}})"});
+    ASSERT_TRUE(WebService::getInstance().verify());
+    settle();
+    EXPECT_FALSE(cached("/pic/nine.png"));
+}
+
+TEST_F(WebServiceTest, TheCacheTakesNoPictureBeyondItsRoom) {
+    WebService::getInstance().setCacheLimitBytes(png_.size() * 2);
+    reply("/verify", {200, promotionAnswer(Config::StatusNotice)});
+    servePictures();
+    ASSERT_TRUE(WebService::getInstance().verify());
+    settle();
+    WebService::getInstance().downloadMissingPictures();
+    settle();
+    WebService::getInstance().setCacheLimitBytes(WebService::MaxCacheBytes);
+    EXPECT_EQ(cached("/pic/nine.png") + cached("/pic/nine-pressed.jpg") + cached("/pic/event.png"),
+              2);
+    EXPECT_EQ(PictureCache::cachedBytes(), png_.size() * 2);
+    ASSERT_EQ(logs_.size(), 1u);
+    EXPECT_NE(logs_[0].find("the picture cache is full"), std::string::npos) << logs_[0];
 }
 
 TEST_F(WebServiceTest, PictureNamesComeFromTheWholeAddress) {
