@@ -543,6 +543,13 @@ void GameScene::playOnIfAfforded() {
     if (!outOfChips_ || !hasChipsToPlay())
         return;
     outOfChips_ = false;
+    // The chips came from outside the deal: the seat shows them now.
+    const long long money = gx::get<Data<DataKey::Money>>(0u);
+    for (CardPlayer* seat :
+         {static_cast<CardPlayer*>(userController_), static_cast<CardPlayer*>(player0_)}) {
+        if (seat != nullptr)
+            seat->setMoney(money);
+    }
     setShown(gameOverSprite_.get(), false);
     setShown(gameOverButton_, false);
     setContinueKey("game_scene_continue");

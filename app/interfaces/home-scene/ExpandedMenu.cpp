@@ -188,7 +188,7 @@ void ExpandedMenu::onButtonStatisticsPressed() {
 
 void ExpandedMenu::onButtonHowToPlayPressed() {
     playClick();
-    HomeNavigation::openHowToPlay();
+    HomeNavigation::openHowToPlay(showAdsWhenClosed_);
     foldAtOnce();
 }
 

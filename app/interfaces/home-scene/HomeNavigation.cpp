@@ -49,8 +49,8 @@ void HomeNavigation::openStatistics() {
     showOnTop(StatisticsDialog::openNode());
 }
 
-void HomeNavigation::openHowToPlay() {
-    showOnTop(HowToPlayDialog::openNode());
+void HomeNavigation::openHowToPlay(bool showBannerWhenClosed) {
+    showWithoutBanner(HowToPlayDialog::openNode(), showBannerWhenClosed);
 }
 
 void HomeNavigation::openExitQuestion() {
