@@ -429,6 +429,30 @@ TEST_F(TableGameTest, AMatchThatReachesItsGoalIsOverAndPaysItsStarsOnce) {
         EXPECT_FLOAT_EQ(next->getTotalPoints()[seat], 0) << seat;
 }
 
+// Below the top rank, a match that leaves the rank as it was has nothing
+// to announce: the final score hands straight over to the next match.
+TEST_F(TableGameTest, AnUnchangedRankGoesStraightOnToTheNextMatch) {
+    const State state = finishedDeal(PointMode::Score);
+    // The user is third: no star either way.
+    const std::array<float, 4> totals = {10, 40, 30, 5};
+    prepare([&](Save& save) {
+        save.store().saveGame(PointMode::Score, savedMatch(state, totals));
+        gx::set<Data<DataKey::ScoreGoalIndex>>(0);
+        gx::set<Data<DataKey::Stars>>(8);  // gold, and gold it stays
+    });
+    const std::string after = game_.file("after.json");
+    const std::string script = game_.file("end.script");
+    std::ofstream(script)
+        << "wait-for closeButton 300\nwait 40\ntap-node closeButton\nwait 40\ndump " << after
+        << "\n";
+    const GameRun run = play({"--open", "table-score", "--script", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readDump(after)["dialogs"], nlohmann::json::array({"ChooseScoreDialog"}));
+    Save save(game_);
+    EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), 8);
+    EXPECT_EQ(save.game(PointMode::Score), nullptr);
+}
+
 // One seat holds only the three of spades and goes out with it at once,
 // freezing the others. A lucky star doubles what the user wins in that deal
 // and is used up by it; it is offered after a deal the user won.
