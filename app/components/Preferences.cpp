@@ -202,7 +202,13 @@ void Preferences::writeTogether(const std::function<void()>& changes) {
         return;
     }
     together_ = nlohmann::json::object();
-    changes();
+    try {
+        changes();
+    } catch (...) {
+        // Nothing of a change that did not finish reaches the file.
+        together_.reset();
+        throw;
+    }
     nlohmann::json members = std::move(*together_);
     together_.reset();
     if (!members.empty())
