@@ -6,7 +6,9 @@
 #include <locale>
 #include <sstream>
 
+#include "app/components/DataKey.h"
 #include "app/components/MyNumPunct.h"
+#include "gx/data/Data.h"
 #include "platform/core/base/Random.h"
 
 namespace lanterra {
@@ -58,8 +60,13 @@ std::string formatMoney(long long value, bool showSign) {
 }
 
 std::string formatThousandMoney(long long value) {
+    return formatThousandMoney(value, gx::get<Data<DataKey::InterfaceLanguage>>());
+}
+
+std::string formatThousandMoney(long long value, Language language) {
     std::ostringstream out;
-    out.imbue(std::locale(std::locale::classic(), new MyNumPunct));
+    out.imbue(std::locale(std::locale::classic(),
+                          new MyNumPunct(language == Language::English ? ',' : '.')));
     out << value;
     return out.str();
 }

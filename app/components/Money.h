@@ -1,8 +1,11 @@
 #pragma once
 // Chips: the stake table, the chips a computer seat sits down with, and the
-// two ways amounts are written (short "123.4K", full "1.234.567").
+// two ways amounts are written (short "123.4K", full "1.234.567"). Every
+// amount the user reads goes through one of them.
 #include <array>
 #include <string>
+
+#include "app/common/Language.h"
 
 namespace lanterra {
 
@@ -17,6 +20,9 @@ long long generateInitialMoney(long long stake);
 // with a sign.
 std::string formatMoney(long long value, bool showSign = false);
 
+// Grouped by three as the language writes it: "1.234.567" in Vietnamese,
+// "1,234,567" in English; without a language, in the interface language.
 std::string formatThousandMoney(long long value);
+std::string formatThousandMoney(long long value, Language language);
 
 }  // namespace lanterra

@@ -129,6 +129,13 @@ bool Preferences::isSaveUnreadable() const {
 
 void Preferences::flush(const nlohmann::json& members) const {
     document();
+    if (together_) {
+        for (const auto& [key, value] : members.items()) {
+            (*together_)[key] = value;
+            (*document_)[key] = value;
+        }
+        return;
+    }
     const auto lock = lockFolder();
     nlohmann::json merged = reread();
     for (const auto& [key, value] : members.items()) {
@@ -187,6 +194,38 @@ void Preferences::saveGame(PointMode mode, const GameData& data) {
     } else {
         gx::set<Data<DataKey::SavedScoreGame>>(data.toString());
     }
+}
+
+void Preferences::writeTogether(const std::function<void()>& changes) {
+    if (together_) {
+        changes();
+        return;
+    }
+    together_ = nlohmann::json::object();
+    try {
+        changes();
+    } catch (...) {
+        // Nothing of a change that did not finish reaches the file.
+        together_.reset();
+        throw;
+    }
+    nlohmann::json members = std::move(*together_);
+    together_.reset();
+    if (!members.empty())
+        flush(members);
+}
+
+void Preferences::retireSavedGame(PointMode mode, const std::function<void()>& payout) {
+    writeTogether([&] {
+        payout();
+        savedGames_.erase(mode);
+        if (mode == PointMode::Casino) {
+            gx::set<Data<DataKey::SavedCasinoGame>>(std::string());
+            gx::set<Data<DataKey::CasinoGameRunning>>(false);
+        } else {
+            gx::set<Data<DataKey::SavedScoreGame>>(std::string());
+        }
+    });
 }
 
 const GameData* Preferences::getLastSavedGame(PointMode mode) const {

@@ -15,6 +15,7 @@
 // same file: every write takes the folder's data lock, reads the file
 // afresh and changes only its own members, so no writer loses another's
 // value. Members whose write failed stay pending and go with the next one.
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -57,6 +58,12 @@ public:
     static constexpr const char* UnresumableSuffix = ".unresumable-";
     // Whether this mode's stored match could not be resumed; false on the next call.
     bool takeRefusedGame(engine::tarn::PointMode mode) { return refusedGames_.erase(mode) != 0; }
+    // A match that is over: what it earns (written by payout through the data
+    // layer) and the end of its saved game reach the file in one write, so a
+    // kill at any moment leaves either both or neither.
+    void retireSavedGame(engine::tarn::PointMode mode, const std::function<void()>& payout);
+    // Every write that changes makes goes to the file at once when it returns.
+    void writeTogether(const std::function<void()>& changes);
 
     nlohmann::json getGameData() const;
     void setGameData(const nlohmann::json& document) const;
@@ -89,6 +96,8 @@ private:
     mutable std::optional<nlohmann::json> document_;
     mutable nlohmann::json pending_ = nlohmann::json::object();
     mutable bool saved_ = true;
+    // Members written while writeTogether runs, waiting for its one write.
+    mutable std::optional<nlohmann::json> together_;
 };
 
 }  // namespace lanterra

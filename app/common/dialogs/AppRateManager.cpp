@@ -56,9 +56,10 @@ bool AppRateManager::canShow(AppRate state, unsigned launchCount, long long elap
     }
 }
 
+// Without a store page to send the player to there is nothing to ask for.
 bool AppRateManager::canShow() const {
     STAGE_ASSERT(initialized_);
-    return isDue();
+    return !storeUrl_.empty() && isDue();
 }
 
 bool AppRateManager::isDue() {

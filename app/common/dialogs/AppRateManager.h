@@ -4,8 +4,8 @@
 // after the version was first started, or two days after the player chose
 // "remind me later"; never again once rated or declined.
 //
-// The store page is a build setting (THIRTEEN_STORE_URL); without one a
-// "rate" answer is only recorded.
+// The store page is a build setting (THIRTEEN_STORE_URL); without one the
+// player is never asked.
 #include <string>
 
 #include "app/components/AppRate.h"

@@ -60,7 +60,16 @@ VipLevelUpLayer* VipLevelUpLayer::openNode() {
 bool VipLevelUpLayer::init() {
     Dialog::init();
     DialogBackdrop::install(this);
-    addDialogDidHideCallback([](Dialog*) { HomeScene::openScene(); }, 0);
+    addDialogDidHideCallback(
+        [this](Dialog*) {
+            // The step may replace the scene, and this layer with it.
+            if (const auto next = onClosed_) {
+                next();
+            } else {
+                HomeScene::openScene();
+            }
+        },
+        0);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The VIP rank after a score match: the emblem of the rank the stars now
 // give, pulsing in a turning light, its name, and whether the player went
-// up, down or is at the top. Leaving it goes to the home screen.
+// up, down or is at the top. Leaving it goes to the home screen, or to
+// the step its opener gives it.
 //
 // Opened by the end-of-match screen at its own level:
 //   if (auto* layer = VipLevelUpLayer::openNode()) {
@@ -9,6 +10,7 @@
 //       layer->setIsMaxRank(rank == GameUtils::MaxRank);
 //       layer->show(level);
 //   }
+#include <functional>
 #include <string>
 
 #include "gx/dialog/BackButtonListener.h"
@@ -48,6 +50,8 @@ public:
 
     void setIsLevelUp(bool levelUp) { isLevelUp_ = levelUp; }
     void setIsMaxRank(bool maxRank) { isMaxRank_ = maxRank; }
+    // Runs once the layer has hidden, in place of opening the home screen.
+    void setOnClosed(std::function<void()> next) { onClosed_ = std::move(next); }
     void updateUI();
     void onBackButtonPressed() override;
 
@@ -62,6 +66,7 @@ private:
     MultilingualLabel* txtResult_ = nullptr;
     bool isLevelUp_ = false;
     bool isMaxRank_ = false;
+    std::function<void()> onClosed_;
 };
 
 }  // namespace lanterra

@@ -23,6 +23,7 @@
 #include "app/services/AnalyticsInterface.h"
 #include "app/services/AudioInterface.h"
 #include "app/services/ServiceLocator.h"
+#include "app/widgets/MultilingualButton.h"
 #include "app/widgets/SceneBinding.h"
 #include "app/widgets/SceneLoader.h"
 #include "app/widgets/SceneUtils.h"
@@ -275,7 +276,8 @@ void GameScene::resume() {
     setShown(bettingLabel_, pointMode_ == PointMode::Casino);
     // Stakes belong to the chips mode.
     setShown(bettingButton_, pointMode_ == PointMode::Casino);
-    setShown(gameOverSprite_.get(), false);
+    // Out of chips the picture stays until chips come.
+    setShown(gameOverSprite_.get(), outOfChips_);
     setShown(rankingBoard_, pointMode_ == PointMode::Score);
     if (pointMode_ == PointMode::Casino && bettingLabel_ != nullptr)
         bettingLabel_->setString(formatMoney(currentStake(), false));
@@ -389,6 +391,11 @@ void GameScene::onLuckyStarVideoEnded(bool rewarded) {
 
 void GameScene::onContinueButtonPressed() {
     playClick();
+    if (matchOver_) {
+        setShown(continueButton_, false);
+        openGoalDialog();
+        return;
+    }
     ServiceLocator::getAds()->showInterstitialAd([] {});
     setShown(continueButton_, false);
     setShown(luckyStarButton_, false);
@@ -439,6 +446,8 @@ void GameScene::newGame() {
           static_cast<stage::Node*>(specialSprite_.get())})
         setShown(node, false);
     setShown(sortButton_, true);
+    matchOver_ = false;
+    outOfChips_ = false;
 }
 
 void GameScene::showAfterDelay(stage::Node* node, float delay) {
@@ -452,24 +461,46 @@ void GameScene::gameOver() {
     setShown(fastPlayButton_, false);
     RunSettings::getInstance().noteDealFinished();
     if (pointMode_ == PointMode::Casino && !hasChipsToPlay()) {
-        setShown(gameOverSprite_.get(), true);
-        showAfterDelay(gameOverButton_, table::GameOverButtonDelay);
-        navigation::offerAppRating();
+        showOutOfChips();
         return;
     }
     const auto totals = getMatchTotals();
     const float best = *std::max_element(totals.begin(), totals.end());
-    const bool goalReached =
-        best >= static_cast<float>(getGoalScore(gx::get<Data<DataKey::ScoreGoalIndex>>()));
+    // A match whose goal is reached is over: no deal follows it.
+    matchOver_ = pointMode_ == PointMode::Score &&
+                 best >= static_cast<float>(getGoalScore(gx::get<Data<DataKey::ScoreGoalIndex>>()));
+    setContinueKey(matchOver_ ? "game_scene_new_match" : "game_scene_continue");
     // One step shows the buttons and then the final score over them: the
     // layer pauses the table, which would hold back a later step.
-    runAction(gx::Sequence::create()->delay(table::EndButtonsDelay)->then([this, goalReached] {
+    runAction(gx::Sequence::create()->delay(table::EndButtonsDelay)->then([this] {
         setShown(continueButton_, true);
-        setShown(luckyStarButton_, true);
-        if (goalReached)
+        setShown(luckyStarButton_, offersLuckyStar());
+        if (matchOver_)
             openFinalScore();
     }));
     navigation::offerAppRating();
+}
+
+// The star doubles the winnings of the next deal: it is offered after a
+// deal the user won, while chips are played for and another deal follows.
+bool GameScene::offersLuckyStar() const {
+    const State* state = getCurrentTarnState();
+    if (pointMode_ != PointMode::Casino || state == nullptr || !state->isOver())
+        return false;
+    const PlayerRanking ranking = state->getRanking(0);
+    return ranking == PlayerRanking::First || ranking == PlayerRanking::FirstFreezing;
+}
+
+// The deal the star was bought for has paid out.
+void GameScene::spendLuckyStar() {
+    gx::set<Data<DataKey::LuckyStar>>(false);
+    if (userController_ != nullptr)
+        userController_->updateLuckyStar(false);
+}
+
+void GameScene::setContinueKey(const std::string& key) {
+    if (auto* button = dynamic_cast<MultilingualButton*>(continueButton_))
+        button->setKey(key);
 }
 
 bool GameScene::hasChipsToPlay() const {
@@ -490,7 +521,48 @@ void GameScene::openFinalScore() {
     const unsigned rank =
         rankingBoard_ != nullptr ? rankingBoard_->getRow(0)->getRankPosition() : 0;
     layer->setFinalRank(static_cast<int>(rank));
+    layer->setOnClosed([this] {
+        setShown(continueButton_, false);
+        openGoalDialog();
+    });
     layer->show();
+}
+
+// The goal of the next match; closing it leaves the finished table with
+// its way to a new match and its way home.
+// The chips to play on are offered at the table; with enough of them the
+// next deal follows at the same stake.
+void GameScene::showOutOfChips() {
+    outOfChips_ = true;
+    setShown(gameOverSprite_.get(), true);
+    showAfterDelay(gameOverButton_, table::GameOverButtonDelay);
+    stage::RefPtr<GameScene> self(this);
+    runAction(gx::Sequence::create()->delay(table::GameOverButtonDelay)->then([self] {
+        navigation::openMoneyDialog([self] { self->playOnIfAfforded(); });
+    }));
+    navigation::offerAppRating();
+}
+
+void GameScene::playOnIfAfforded() {
+    if (!outOfChips_ || !hasChipsToPlay())
+        return;
+    outOfChips_ = false;
+    // The chips came from outside the deal: the seat shows them now.
+    const long long money = gx::get<Data<DataKey::Money>>(0u);
+    for (CardPlayer* seat :
+         {static_cast<CardPlayer*>(userController_), static_cast<CardPlayer*>(player0_)}) {
+        if (seat != nullptr)
+            seat->setMoney(money);
+    }
+    setShown(gameOverSprite_.get(), false);
+    setShown(gameOverButton_, false);
+    setContinueKey("game_scene_continue");
+    setShown(continueButton_, true);
+}
+
+void GameScene::openGoalDialog() {
+    stage::RefPtr<GameScene> self(this);
+    navigation::openGoalDialog([self] { setShown(self->continueButton_, true); });
 }
 
 void GameScene::showSpecialPlay(const CardCollection& played) {
@@ -548,11 +620,15 @@ void GameScene::handleEvents() {
                 if (userController_ == nullptr || seat != userController_->getPlayerIndex())
                     return;
                 afterSeatZeroFinished();
-                gx::set<Data<DataKey::LuckyStar>>(false);
             },
             0);
     } else if constexpr (Listener::kId == kGameOverEvent) {
-        list.addListener<Listener>([this] { gameOver(); }, 0);
+        list.addListener<Listener>(
+            [this] {
+                spendLuckyStar();
+                gameOver();
+            },
+            0);
     } else if constexpr (Listener::kId == kStateSnapshotEvent) {
         list.addListener<Listener>(
             [this](const State& state) {

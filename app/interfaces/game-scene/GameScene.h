@@ -113,6 +113,12 @@ private:
     void fadeOutSpecialPlay();
     void showAfterDelay(stage::Node* node, float delay);
     void openFinalScore();
+    void openGoalDialog();
+    void showOutOfChips();
+    void playOnIfAfforded();
+    bool offersLuckyStar() const;
+    void spendLuckyStar();
+    void setContinueKey(const std::string& key);
     void onLuckyStarVideoEnded(bool rewarded);
     void afterSeatZeroFinished();
     bool ownsController() const;
@@ -122,6 +128,10 @@ private:
     bool startNew_ = true;
     PointMode pointMode_ = PointMode::Casino;
     bool registered_ = false;
+    // The deal just shown ended a points match.
+    bool matchOver_ = false;
+    // The deal just shown left the user without the chips of the stake.
+    bool outOfChips_ = false;
     engine::core::ControllerProtocol* controller_ = nullptr;
 
     UserPlayer* userController_ = nullptr;

@@ -27,6 +27,11 @@ long long freshMoney() {
     return generateInitialMoney(stakes.at(std::min<std::size_t>(index, stakes.size() - 1)));
 }
 
+unsigned userProfileIndex() {
+    const unsigned avatar = gx::get<Data<DataKey::AvatarIndex>>();
+    return std::min<unsigned>(avatar, PlayerProfile::AllProfiles.size() - 1);
+}
+
 }  // namespace
 
 SeatAssigner::SeatAssigner(const std::vector<AiPlayer*>& seats,
@@ -46,8 +51,12 @@ void SeatAssigner::refreshProfile() {
 }
 
 void SeatAssigner::generatePlayerProfiles() {
-    std::vector<PlayerProfile> pool(PlayerProfile::AllProfiles.begin(),
-                                    PlayerProfile::AllProfiles.end());
+    // The user's own face is not among the opponents'.
+    std::vector<PlayerProfile> pool;
+    for (const PlayerProfile& profile : PlayerProfile::AllProfiles) {
+        if (profile.getIndex() != userProfileIndex())
+            pool.push_back(profile);
+    }
     for (unsigned seat = kPlayerCount - 1; seat >= 1; --seat) {
         std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
         const std::size_t chosen = pick(stage::Random::engine());
@@ -64,23 +73,49 @@ void SeatAssigner::restoreProfiles(const GameData& data) {
     }
 }
 
+// A computer seat drawn or restored with the user's face (or holding it when
+// the user picks it) takes one that nobody at the table wears.
+bool SeatAssigner::freeUserProfile() {
+    const unsigned user = userProfileIndex();
+    bool changed = false;
+    for (unsigned seat = 1; seat < kPlayerCount; ++seat) {
+        if (profiles_.at(seat).getIndex() != user)
+            continue;
+        for (const PlayerProfile& candidate : PlayerProfile::AllProfiles) {
+            const auto worn = [&candidate](const PlayerProfile& profile) {
+                return profile.getIndex() == candidate.getIndex();
+            };
+            if (candidate.getIndex() != user &&
+                std::none_of(profiles_.begin() + 1, profiles_.end(), worn)) {
+                profiles_.at(seat) = candidate;
+                changed = true;
+                break;
+            }
+        }
+    }
+    return changed;
+}
+
 void SeatAssigner::assignProfiles() {
     STAGE_ASSERT(rankingRows_.size() == seats_.size());
+    freeUserProfile();
+    // Seats and rows not yet seated (before the first deal) have no index.
+    auto isOpponent = [](unsigned index) { return index != 0 && index < kPlayerCount; };
     for (AiPlayer* seat : seats_) {
-        if (seat->getPlayerIndex() != 0)
+        if (isOpponent(seat->getPlayerIndex()))
             seat->setProfile(profiles_.at(seat->getPlayerIndex()));
     }
     for (RankingRow* row : rankingRows_) {
-        if (row->getPlayerIndex() != 0)
+        if (isOpponent(row->getPlayerIndex()))
             row->setProfile(profiles_.at(row->getPlayerIndex()));
     }
 }
 
 void SeatAssigner::updateUserProfile(UserPlayer* userSeat) {
-    const auto& all = PlayerProfile::AllProfiles;
-    const unsigned avatar = gx::get<Data<DataKey::AvatarIndex>>();
-    const PlayerProfile user(all.at(std::min<std::size_t>(avatar, all.size() - 1)), "");
+    const PlayerProfile user(PlayerProfile::AllProfiles.at(userProfileIndex()), "");
     profiles_.at(0) = user;
+    if (freeUserProfile())
+        assignProfiles();
     for (AiPlayer* seat : seats_) {
         if (seat->getPlayerIndex() == 0)
             seat->setProfile(user);

@@ -1,8 +1,9 @@
 #pragma once
 // Gives the table's seats and ranking rows who sits there: the opponents'
 // profiles drawn without repeats with fresh money, a new opponent for one
-// who ran out of money, the user's avatar on seat 0, and every seat's
-// waiting and thinking times from the speed multipliers and the difficulty.
+// who ran out of money, the user's avatar on seat 0 and on no other seat,
+// and every seat's waiting and thinking times from the speed multipliers
+// and the difficulty.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -37,6 +38,9 @@ public:
     std::int64_t getWaitingTime() const { return waitingTime_; }
 
 private:
+    // Whether a computer seat had to give up the user's profile.
+    bool freeUserProfile();
+
     const std::vector<AiPlayer*>& seats_;
     const std::vector<RankingRow*>& rankingRows_;
     std::vector<PlayerProfile> profiles_;

@@ -1,10 +1,12 @@
 #include "app/interfaces/game-scene/TableNavigation.h"
 
 #include "app/common/dialogs/AppRateManager.h"
+#include "app/common/dialogs/ChooseScoreDialog.h"
 #include "app/common/dialogs/InfoDialog.h"
 #include "app/common/dialogs/VipLevelUpLayer.h"
 #include "app/interfaces/home-scene/HomeScene.h"
 #include "app/interfaces/home-scene/layer/BettingDialog.h"
+#include "app/interfaces/home-scene/layer/MoneyDialog.h"
 #include "app/interfaces/home-scene/layer/StatisticsDialog.h"
 #include "app/interfaces/settings-scene/SettingsDialog.h"
 
@@ -29,6 +31,14 @@ void showInfo(const std::string& contentKey, const std::function<void()>& yes, b
     } else {
         dialog->addButton("info_dialog_ok", nullptr);
     }
+    dialog->show(TopLevel);
+}
+
+void showThen(gx::dialog::Dialog* dialog, const std::function<void()>& closed) {
+    if (dialog == nullptr)
+        return;
+    if (closed)
+        dialog->addDialogDidHideCallback([closed](gx::dialog::Dialog*) { closed(); }, 0);
     dialog->show(TopLevel);
 }
 
@@ -65,13 +75,27 @@ void showNotice(const std::string& contentKey) {
     showInfo(contentKey, nullptr, false);
 }
 
-void openVipLevelDialog(unsigned level, bool levelUp, bool maxRank) {
+void openVipLevelDialog(unsigned level, bool levelUp, bool maxRank,
+                        const std::function<void()>& next) {
     VipLevelUpLayer* layer = VipLevelUpLayer::openNode();
-    if (layer == nullptr)
+    if (layer == nullptr) {
+        if (next)
+            next();
         return;
+    }
     layer->setIsLevelUp(levelUp);
     layer->setIsMaxRank(maxRank);
+    if (next)
+        layer->setOnClosed(next);
     layer->show(level);
+}
+
+void openGoalDialog(const std::function<void()>& closed) {
+    showThen(ChooseScoreDialog::openNode(), closed);
+}
+
+void openMoneyDialog(const std::function<void()>& closed) {
+    showThen(MoneyDialog::openNode(), closed);
 }
 
 }  // namespace lanterra::navigation

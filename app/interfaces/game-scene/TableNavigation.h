@@ -17,7 +17,12 @@ void offerAppRating();
 void askYesNo(const std::string& contentKey, const std::function<void()>& yes);
 // A notice with the one button "info_dialog_ok".
 void showNotice(const std::string& contentKey);
-// One level above the dialog that opens it.
-void openVipLevelDialog(unsigned level, bool levelUp, bool maxRank);
+// At the given level; next runs once it has closed.
+void openVipLevelDialog(unsigned level, bool levelUp, bool maxRank,
+                        const std::function<void()>& next);
+// The goal of a new points match; closed runs once it has closed.
+void openGoalDialog(const std::function<void()>& closed);
+// Chips for a user who has too few to play on; closed runs once it has closed.
+void openMoneyDialog(const std::function<void()>& closed);
 
 }  // namespace lanterra::navigation

@@ -100,6 +100,7 @@ bool ExpandedMenu::onResolveSelector(stage::Ref*, const std::string& selector, s
     return binding::resolveSelector(selector,
                                     {LANTERRA_HANDLER(ExpandedMenu::onButtonSettingsPressed),
                                      LANTERRA_HANDLER(ExpandedMenu::onButtonRatingPressed),
+                                     LANTERRA_HANDLER(ExpandedMenu::onButtonHowToPlayPressed),
                                      LANTERRA_HANDLER(ExpandedMenu::onButtonStatisticsPressed),
                                      LANTERRA_HANDLER(ExpandedMenu::onButtonMoreGamesPressed)});
 }
@@ -182,6 +183,12 @@ void ExpandedMenu::onButtonSettingsPressed() {
 void ExpandedMenu::onButtonStatisticsPressed() {
     playClick();
     HomeNavigation::openStatistics();
+    foldAtOnce();
+}
+
+void ExpandedMenu::onButtonHowToPlayPressed() {
+    playClick();
+    HomeNavigation::openHowToPlay(showAdsWhenClosed_);
     foldAtOnce();
 }
 

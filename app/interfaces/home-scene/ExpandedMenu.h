@@ -47,6 +47,7 @@ public:
 
     void onButtonSettingsPressed();
     void onButtonRatingPressed();
+    void onButtonHowToPlayPressed();
     void onButtonStatisticsPressed();
     void onButtonMoreGamesPressed();
     void onButtonOutsidePressed();

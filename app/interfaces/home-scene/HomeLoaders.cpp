@@ -2,6 +2,7 @@
 
 #include "app/interfaces/home-scene/ExpandedMenu.h"
 #include "app/interfaces/home-scene/HomeScene.h"
+#include "app/interfaces/home-scene/HowToPlayDialog.h"
 #include "app/interfaces/home-scene/layer/notices/DailyRewardDialog.h"
 #include "app/interfaces/home-scene/layer/notices/NotifyDialog.h"
 #include "app/widgets/SceneLoader.h"
@@ -24,6 +25,10 @@ struct SceneLoaderBase<DailyRewardDialog> {
     using type = gx::UiWidgetLoader;
 };
 template <>
+struct SceneLoaderBase<HowToPlayDialog> {
+    using type = gx::UiWidgetLoader;
+};
+template <>
 struct SceneLoaderBase<NotifyDialog> {
     using type = gx::UiWidgetLoader;
 };
@@ -33,6 +38,7 @@ void registerHomeLoaders(stage::NodeLoaderLibrary& library) {
     library.registerNodeLoader("ExpandedMenu", SceneLoader<ExpandedMenu>::loader());
     library.registerNodeLoader("DailyRewardDialog", SceneLoader<DailyRewardDialog>::loader());
     library.registerNodeLoader("NotifyDialog", SceneLoader<NotifyDialog>::loader());
+    library.registerNodeLoader("HowToPlayDialog", SceneLoader<HowToPlayDialog>::loader());
 }
 
 }  // namespace lanterra

@@ -7,6 +7,7 @@
 #include "app/common/dialogs/WaitingDialog.h"
 #include "app/components/DataKey.h"
 #include "app/interfaces/game-scene/GameScene.h"
+#include "app/interfaces/home-scene/HowToPlayDialog.h"
 #include "app/interfaces/home-scene/layer/BettingDialog.h"
 #include "app/interfaces/home-scene/layer/ExitDialog.h"
 #include "app/interfaces/home-scene/layer/MoneyDialog.h"
@@ -46,6 +47,10 @@ void HomeNavigation::openSettings(bool showBannerWhenClosed) {
 
 void HomeNavigation::openStatistics() {
     showOnTop(StatisticsDialog::openNode());
+}
+
+void HomeNavigation::openHowToPlay(bool showBannerWhenClosed) {
+    showWithoutBanner(HowToPlayDialog::openNode(), showBannerWhenClosed);
 }
 
 void HomeNavigation::openExitQuestion() {

@@ -20,6 +20,7 @@ class HomeNavigation {
 public:
     static void openSettings(bool showBannerWhenClosed);
     static void openStatistics();
+    static void openHowToPlay(bool showBannerWhenClosed);
     static void openExitQuestion();
     static void openChooseScore();
     // The stakes, or the money dialog when even the smallest is out of reach.

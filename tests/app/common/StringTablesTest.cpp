@@ -47,6 +47,8 @@ TEST_F(StringTablesTest, EveryKeyTheCodeUsesHasATextInBothLanguages) {
         "info_dialog_no_ads",
         "info_dialog_ads_cancelled",
         "received_money_with_amount",
+        "money_dialog_amount",
+        "game_scene_new_match",
         "lucky_star_hint",
         "lucky_star_success",
         "daily_reward_dialog_hint_money",

@@ -50,7 +50,24 @@ TEST(MoneyTest, FormatThousandMoneyGroupsByThree) {
     for (const Case& row : {Case{0, "0"}, Case{999, "999"}, Case{20000, "20.000"},
                             Case{1234567, "1.234.567"}, Case{-1234567, "-1.234.567"}}) {
         SCOPED_TRACE(row.value);
-        EXPECT_EQ(formatThousandMoney(row.value), row.text);
+        EXPECT_EQ(formatThousandMoney(row.value, Language::Vietnamese), row.text);
+    }
+}
+
+TEST(MoneyTest, FullAmountsAreGroupedAsTheLanguageWritesThem) {
+    struct Case {
+        long long value;
+        Language language;
+        const char* text;
+    };
+    const Case rows[] = {
+        {50000, Language::Vietnamese, "50.000"}, {50000, Language::English, "50,000"},
+        {10000, Language::English, "10,000"},    {-1234567, Language::English, "-1,234,567"},
+        {999, Language::English, "999"},         {2000000, Language::Vietnamese, "2.000.000"},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(formatThousandMoney(row.value, row.language), row.text);
     }
 }
 

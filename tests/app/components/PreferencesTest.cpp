@@ -193,6 +193,36 @@ TEST_F(PreferencesTest, ClearSavedGameLastsForThisRunOnly) {
     EXPECT_TRUE(restart().hasSavedGame(PointMode::Score));
 }
 
+// A finished match pays and forgets its saved game in one write: the file
+// never holds the one without the other.
+TEST_F(PreferencesTest, RetiringAMatchPaysAndForgetsItInOneWrite) {
+    struct Case {
+        PointMode mode;
+        const char* savedKey;
+    };
+    const Case cases[] = {{PointMode::Score, "5"}, {PointMode::Casino, "20"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savedKey);
+        Preferences& store = restart();
+        store.saveGame(c.mode, sampleGame(c.mode));
+        gx::set<Data<DataKey::Stars>>(2);
+        const nlohmann::json before = readDocument();
+        store.retireSavedGame(c.mode, [&] {
+            gx::getAndSet<Data<DataKey::Stars>>([](int& stars) { stars += 2; });
+            EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), 4) << "reads inside see the payment";
+            EXPECT_EQ(readDocument(), before) << "nothing is written half-way";
+        });
+        EXPECT_FALSE(store.hasSavedGame(c.mode));
+        const nlohmann::json after = readDocument();
+        EXPECT_EQ(after.at("33"), "4");
+        EXPECT_EQ(after.at(c.savedKey), "");
+        Preferences& next = restart();
+        EXPECT_FALSE(next.hasSavedGame(c.mode)) << "a retired match is not offered again";
+        EXPECT_FALSE(gx::get<Data<DataKey::CasinoGameRunning>>());
+        EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), 4);
+    }
+}
+
 TEST_F(PreferencesTest, ASavedGameThatDoesNotParseIsNotOffered) {
     writeDocument(nlohmann::json{{"5", "{\"state\":[]}"}, {"20", "not json"}}.dump());
     Preferences& store = restart();

@@ -5,6 +5,7 @@
 
 #include "app/common/dialogs/GameUtils.h"
 #include "app/components/DataKey.h"
+#include "app/components/Preferences.h"
 #include "app/interfaces/game-scene/TableConstants.h"
 #include "app/interfaces/game-scene/TableNavigation.h"
 #include "app/services/AnalyticsInterface.h"
@@ -32,12 +33,6 @@ namespace {
 
 constexpr int LastPlace = 3;
 constexpr std::uint8_t BackdropOpacity = 150;
-
-std::string vipFrame(int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "vip%d.png", level);
-    return name;
-}
 
 }  // namespace
 
@@ -97,10 +92,17 @@ void EndingScoreLayer::onEnter() {
 
 void EndingScoreLayer::onBackButtonPressed() {
     ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
-    // An unchanged level shows the dialog's highest-rank form.
+    // The VIP dialog takes the level this layer leaves free. Below the top
+    // rank, an unchanged rank has nothing to announce.
+    const bool announce = levelUp_ || levelDown_ || levelAfter_ == GameUtils::MaxRank;
     addDialogDidHideCallback(
-        [up = levelUp_, down = levelDown_, level = getDialogLevel() + 1](Dialog*) {
-            navigation::openVipLevelDialog(level, up, !up && !down);
+        [announce, up = levelUp_, down = levelDown_, next = onClosed_,
+         level = getDialogLevel()](Dialog*) {
+            if (announce) {
+                navigation::openVipLevelDialog(level, up, !up && !down, next);
+            } else if (next) {
+                next();
+            }
         },
         0);
     hide();
@@ -160,6 +162,37 @@ void EndingScoreLayer::showStars(int change) {
     }
 }
 
+// The match is over: its stars and the end of its saved game are one write.
+int EndingScoreLayer::payStars(int change) {
+    int after = 0;
+    Preferences::getInstance().retireSavedGame(engine::tarn::PointMode::Score, [change, &after] {
+        gx::getAndSet<Data<DataKey::Stars>>([change, &after](int& stars) {
+            stars = std::max(0, stars + change);
+            after = stars;
+        });
+    });
+    return after;
+}
+
+// The level being climbed and the one it leads to (the top one has none
+// beyond it), each with its name.
+void EndingScoreLayer::showVipLevels(int level) {
+    const int next = std::min(level + 1, GameUtils::MaxRank);
+    const std::pair<stage::Sprite*, int> icons[] = {{vipIconCurrent_, level}, {vipIconNext_, next}};
+    for (const auto& [icon, rank] : icons) {
+        if (icon != nullptr)
+            icon->setSpriteFrame(GameUtils::getVipIconFrame(rank));
+    }
+    const std::pair<stage::Text*, int> names[] = {{txtVipCurrent_, level}, {txtVipNext_, next}};
+    for (const auto& [label, rank] : names) {
+        if (label == nullptr)
+            continue;
+        label->setString(GameUtils::getNameVipText(rank));
+        const stage::Color3B colour = GameUtils::getColorVipText(rank);
+        label->setTextColor({colour.r, colour.g, colour.b, 255});
+    }
+}
+
 void EndingScoreLayer::updateUI() {
     animateVipIcons();
     if (txtRank_ != nullptr)
@@ -169,20 +202,9 @@ void EndingScoreLayer::updateUI() {
         txtReceiveStar_->setKey("ending_score_layer_receive_star", {std::to_string(change)});
 
     const int before = gx::get<Data<DataKey::Stars>>();
-    const auto [oldLevel, oldWithin] = GameUtils::getVipInfo(before);
-    // The level being climbed and the one it leads to (the top one has none
-    // beyond it).
-    if (oldWithin != 0) {
-        if (vipIconCurrent_ != nullptr)
-            vipIconCurrent_->setSpriteFrame(vipFrame(oldLevel));
-        if (vipIconNext_ != nullptr)
-            vipIconNext_->setSpriteFrame(vipFrame(std::min(oldLevel + 1, GameUtils::MaxRank)));
-    }
-    int after = before;
-    gx::getAndSet<Data<DataKey::Stars>>([change, &after](int& stars) {
-        stars = std::max(0, stars + change);
-        after = stars;
-    });
+    const int oldLevel = GameUtils::getVipInfo(before).first;
+    showVipLevels(oldLevel);
+    const int after = payStars(change);
     if (txtTotalStar_ != nullptr) {
         stage::Text* label = txtTotalStar_;
         label->setString(std::to_string(before));
@@ -192,9 +214,9 @@ void EndingScoreLayer::updateUI() {
     }
     if (finalRank_ == LastPlace && txtReceiveStar_ != nullptr)
         txtReceiveStar_->setKey("ending_score_layer_take_star", {"1"});
-    const int newLevel = GameUtils::getVipInfo(after).first;
-    levelUp_ = newLevel > oldLevel;
-    levelDown_ = newLevel < oldLevel;
+    levelAfter_ = GameUtils::getVipInfo(after).first;
+    levelUp_ = levelAfter_ > oldLevel;
+    levelDown_ = levelAfter_ < oldLevel;
     showStars(change);
 }
 

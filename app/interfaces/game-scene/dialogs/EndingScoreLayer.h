@@ -1,7 +1,12 @@
 #pragma once
 // The end of a points-mode match: the user's final place, the stars it
 // gives or takes, the star total counting to its new value and the VIP
-// level before and after. Closing it hands over to the VIP level dialog.
+// level before and after. The stars are paid in the same write that retires
+// the saved match, which is over. Closing it hands over to the VIP level
+// dialog when the rank changed (or stays at the top), then to what comes
+// after the match.
+#include <functional>
+
 #include "gx/dialog/BackButtonListener.h"
 #include "gx/dialog/Dialog.h"
 #include "platform/reader/ReaderCallbacks.h"
@@ -37,6 +42,8 @@ public:
                            stage::Node* node) override;
 
     void setFinalRank(int rank) { finalRank_ = rank; }
+    // Runs once the layer, and the VIP dialog after it, have closed.
+    void setOnClosed(std::function<void()> next) { onClosed_ = std::move(next); }
     int getFinalRank() const { return finalRank_; }
     bool isLevelUp() const { return levelUp_; }
     bool isLevelDown() const { return levelDown_; }
@@ -50,7 +57,9 @@ public:
 
 private:
     void animateVipIcons();
+    void showVipLevels(int level);
     void showStars(int change);
+    int payStars(int change);
 
     stage::Sprite* roundLightNext_ = nullptr;
     stage::Sprite* roundLightCurrent_ = nullptr;
@@ -67,7 +76,9 @@ private:
     stage::Text* txtRank_ = nullptr;
     stage::Node* sprX_ = nullptr;
 
+    std::function<void()> onClosed_;
     int finalRank_ = 0;
+    int levelAfter_ = 0;
     bool levelUp_ = false;
     bool levelDown_ = false;
     bool shown_ = false;

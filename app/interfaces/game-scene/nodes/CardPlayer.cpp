@@ -53,7 +53,10 @@ long long CardPlayer::getChangedMoney(float points, PointMode mode) {
     const auto stakes = getBettingMoneys();
     const unsigned level = gx::get<Data<DataKey::BettingIndex>>();
     const long long stake = stakes.at(std::min<std::size_t>(level, stakes.size() - 1));
-    return static_cast<long long>(static_cast<double>(stake) * points);
+    const auto money = static_cast<long long>(static_cast<double>(stake) * points);
+    // The lucky star the user bought doubles what the user wins in its deal.
+    const bool doubled = getPlayerIndex() == 0 && money > 0 && gx::get<Data<DataKey::LuckyStar>>();
+    return doubled ? 2 * money : money;
 }
 
 engine::tarn::TarnController* CardPlayer::getTarnController() const {

@@ -65,7 +65,8 @@ public:
     virtual stage::Node* getEmotionContainer() const = 0;
     engine::core::Transformation getCardTransformation(const Card& card) const override;
     virtual void onPointsChanged(unsigned seat, float total, float delta);
-    // 0 in score mode; the stake times the points in casino mode.
+    // 0 in score mode; the stake times the points in casino mode, doubled for
+    // a win of the user's under the lucky star.
     virtual long long getChangedMoney(float points, PointMode mode);
     virtual void showChangedPoints(int points, bool doubled) = 0;
     void onDealingCardStarted() override = 0;

@@ -1,6 +1,7 @@
 #include "app/interfaces/game-scene/nodes/PointsLabel.h"
 
 #include "app/components/DataKey.h"
+#include "app/components/Money.h"
 #include "app/interfaces/game-scene/nodes/SeatTimings.h"
 #include "gx/action/Sequence.h"
 #include "gx/data/Data.h"
@@ -31,7 +32,7 @@ void PointsLabel::setPoints(int points, bool doubled) {
         suffix = DoubledSuffix;
         points /= 2;
     }
-    setString((points >= 0 ? "+" : "") + std::to_string(points) + suffix);
+    setString((points >= 0 ? "+" : "") + formatThousandMoney(points) + suffix);
     setTextColor(points > 0 ? Gain : NoGain);
 }
 

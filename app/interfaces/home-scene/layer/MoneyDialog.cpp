@@ -1,11 +1,13 @@
 #include "app/interfaces/home-scene/layer/MoneyDialog.h"
 
+#include "app/common/LanguageSwitcher.h"
 #include "app/common/dialogs/DialogBackdrop.h"
 #include "app/common/dialogs/DialogWidgets.h"
 #include "app/common/dialogs/InfoDialog.h"
 #include "app/common/dialogs/RewardedAd.h"
 #include "app/common/dialogs/WaitingDialog.h"
 #include "app/components/DataKey.h"
+#include "app/components/Money.h"
 #include "app/interfaces/home-scene/layer/BettingDialog.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/SceneBinding.h"
@@ -37,7 +39,9 @@ MoneyDialog* MoneyDialog::openNode() {
 }
 
 std::string MoneyDialog::getAmountText(long long amount) {
-    return "+" + std::to_string(amount) + " chip";
+    auto& languages = LanguageSwitcher::getInstance();
+    return languages.getText(languages.getCurrentLanguage(), "money_dialog_amount",
+                             {formatThousandMoney(amount)});
 }
 
 MoneyDialog::~MoneyDialog() = default;
@@ -107,7 +111,7 @@ void MoneyDialog::onAdFinished(bool watched) {
     if (watched) {
         setUserMoney(RewardMoney);
         if (auto* info = InfoDialog::openNode()) {
-            info->setContent("received_money_with_amount", {std::to_string(RewardMoney)})
+            info->setContent("received_money_with_amount", {formatThousandMoney(RewardMoney)})
                 ->addButton("info_dialog_ok", nullptr);
             info->show(getDialogLevel());
         }

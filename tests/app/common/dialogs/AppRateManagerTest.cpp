@@ -93,6 +93,21 @@ TEST_F(AppRateManagerTest, RatingRecordsTheAnswerWithoutAStorePage) {
     EXPECT_EQ(gx::get<Data<DataKey::RateState>>(), AppRate::Rated);
 }
 
+TEST_F(AppRateManagerTest, WithoutAStorePageThePromptIsNeverOffered) {
+    auto& manager = AppRateManager::getInstance();
+    ASSERT_TRUE(manager.getStoreUrl().empty());
+    if (!manager.isInitialized())
+        manager.initialize();
+    for (int i = 0; i < 3; ++i)
+        AppRateManager::recordLaunch("42");
+    clock_.advance(30 * Hour);
+    ASSERT_TRUE(AppRateManager::isDue());
+    EXPECT_FALSE(manager.canShow());
+    manager.tryShow();
+    step(3);
+    EXPECT_TRUE(stack().empty());
+}
+
 TEST_F(AppRateManagerTest, StartingTheManagerTwiceIsReportedAndCountsOnce) {
     auto& manager = AppRateManager::getInstance();
     if (!manager.isInitialized())

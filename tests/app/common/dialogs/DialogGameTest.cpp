@@ -92,7 +92,7 @@ TEST_F(DialogGameTest, TheVideoTopUpPaysOnlyAVideoWatchedToTheEnd) {
     const Shown watched = play("wait 20\ntap-node watchAdsButton\nwait 480\n", preview("money"));
     ASSERT_EQ(watched.status, 0) << watched.err;
     EXPECT_EQ(watched.dialogs(), (std::vector<std::string>{"InfoDialog"}));
-    EXPECT_EQ(watched.node("description").text, "Bạn nhận được 10000 chip!");
+    EXPECT_EQ(watched.node("description").text, "Bạn nhận được 10.000 chip!");
 
     const Shown closed =
         play("wait 20\ntap-node watchAdsButton\nwait 90\ntap-node adCloseButton\nwait 60\n",

@@ -329,7 +329,13 @@ TEST_F(TableGameTest, RunningOutOfChipsOffersOnlyTheWayHome) {
         EXPECT_EQ(isShown(nodes, "gameOverButton"), c.gameOver);
         EXPECT_EQ(isShown(nodes, "gameOverSprite"), c.gameOver);
         EXPECT_EQ(isShown(nodes, "continueButton"), !c.gameOver);
-        EXPECT_EQ(isShown(nodes, "luckyStarButton"), !c.gameOver);
+        const auto ranking = state.getRanking(0);
+        const bool won = ranking == engine::tarn::PlayerRanking::First ||
+                         ranking == engine::tarn::PlayerRanking::FirstFreezing;
+        EXPECT_EQ(isShown(nodes, "luckyStarButton"), !c.gameOver && won);
+        // The chips to play on are offered at the table.
+        EXPECT_EQ(nodes["dialogs"],
+                  c.gameOver ? nlohmann::json::array({"MoneyDialog"}) : nlohmann::json::array());
         EXPECT_EQ(Save(game_).money(), c.stored);
     }
 }
@@ -367,6 +373,136 @@ TEST_F(TableGameTest, ReachingTheGoalOpensTheFinalScore) {
     EXPECT_EQ(rank->value("text", ""), std::to_string(place + 1));
     Save save(game_);
     EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), std::max(0, 2 - place)) << "stars for the place";
+}
+
+// A match whose goal is reached is over: its stars are paid once, with the
+// saved match retired in the same write; the rank they lift the user to is
+// announced as the final score closes, and the way on is a new match.
+TEST_F(TableGameTest, AMatchThatReachesItsGoalIsOverAndPaysItsStarsOnce) {
+    const State state = finishedDeal(PointMode::Score);
+    std::array<float, 4> totals{};
+    for (unsigned seat = 0; seat < 4; ++seat)
+        totals[seat] = state.getPoints(seat);
+    // The user is first, far past the goal of 21.
+    totals[0] = 60;
+    prepare([&](Save& save) {
+        save.store().saveGame(PointMode::Score, savedMatch(state, totals));
+        gx::set<Data<DataKey::ScoreGoalIndex>>(0);
+        gx::set<Data<DataKey::Stars>>(2);  // first place lifts 2 to 4: bronze to silver
+    });
+    const std::string score = game_.file("score.json");
+    const std::string vip = game_.file("vip.json");
+    const std::string after = game_.file("after.json");
+    const std::string script = game_.file("end.script");
+    std::ofstream(script) << "wait-for closeButton 300\nwait 40\ndump " << score
+                          << "\ntap-node closeButton\nwait 40\ndump " << vip
+                          << "\ntap-node okButton\nwait 40\ndump " << after << "\n";
+    const GameRun run = play({"--open", "table-score", "--script", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readDump(score)["dialogs"], nlohmann::json::array({"EndingScoreLayer"}));
+    const auto announced = readDump(vip);
+    ASSERT_EQ(announced["dialogs"], nlohmann::json::array({"VipLevelUpLayer"}))
+        << "the new rank opens as the final score closes";
+    const nlohmann::json* words = findNode(announced, "txtResult");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->value("text", ""), "Chúc mừng! Bạn đã được lên hạng VIP");
+    const auto onward = readDump(after);
+    EXPECT_EQ(onward["dialogs"], nlohmann::json::array({"ChooseScoreDialog"}))
+        << "a new match, not home and not another deal";
+    {
+        Save save(game_);
+        EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), 4);
+        EXPECT_EQ(save.game(PointMode::Score), nullptr) << "the match is over";
+    }
+    // Opening the points game again starts a match; nothing is paid again.
+    const std::string again = game_.file("again.json");
+    const GameRun reopened =
+        play({"--open", "table-score", "--frames", "300", "--dump-nodes", again});
+    ASSERT_EQ(reopened.status, 0) << reopened.err;
+    EXPECT_EQ(readDump(again)["dialogs"], nlohmann::json::array());
+    Save save(game_);
+    EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), 4);
+    const GameData* next = save.game(PointMode::Score);
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->getThirteenState()->isOver()) << "a fresh deal of a fresh match";
+    for (unsigned seat = 0; seat < 4; ++seat)
+        EXPECT_FLOAT_EQ(next->getTotalPoints()[seat], 0) << seat;
+}
+
+// Below the top rank, a match that leaves the rank as it was has nothing
+// to announce: the final score hands straight over to the next match.
+TEST_F(TableGameTest, AnUnchangedRankGoesStraightOnToTheNextMatch) {
+    const State state = finishedDeal(PointMode::Score);
+    // The user is third: no star either way.
+    const std::array<float, 4> totals = {10, 40, 30, 5};
+    prepare([&](Save& save) {
+        save.store().saveGame(PointMode::Score, savedMatch(state, totals));
+        gx::set<Data<DataKey::ScoreGoalIndex>>(0);
+        gx::set<Data<DataKey::Stars>>(8);  // gold, and gold it stays
+    });
+    const std::string after = game_.file("after.json");
+    const std::string script = game_.file("end.script");
+    std::ofstream(script)
+        << "wait-for closeButton 300\nwait 40\ntap-node closeButton\nwait 40\ndump " << after
+        << "\n";
+    const GameRun run = play({"--open", "table-score", "--script", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readDump(after)["dialogs"], nlohmann::json::array({"ChooseScoreDialog"}));
+    Save save(game_);
+    EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), 8);
+    EXPECT_EQ(save.game(PointMode::Score), nullptr);
+}
+
+// One seat holds only the three of spades and goes out with it at once,
+// freezing the others. A lucky star doubles what the user wins in that deal
+// and is used up by it; it is offered after a deal the user won.
+TEST_F(TableGameTest, TheLuckyStarDoublesTheWinningsOfItsDeal) {
+    struct Case {
+        const char* why;
+        unsigned leader;  // the seat holding the lone three of spades
+        bool star;
+        bool won;
+    };
+    const Case cases[] = {{"a win under the star", 0, true, true},
+                          {"a win without it", 0, false, true},
+                          {"a loss under the star", 1, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        GameProcess fresh;
+        std::swap(game_, fresh);
+        std::array<CardCollection, 4> hands;
+        hands[c.leader].insert(engine::tarn::Card{0});
+        unsigned seat = c.leader == 0 ? 1 : 0;
+        for (unsigned id = 1; id < 40; ++id) {
+            if (hands[seat].size() == 13)
+                seat = seat + 1 == c.leader ? seat + 2 : seat + 1;
+            hands[seat].insert(engine::tarn::Card{id});
+        }
+        const State state =
+            engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+        prepare([&](Save& save) {
+            save.store().saveGame(PointMode::Casino, savedMatch(state, {}));
+            gx::set<Data<DataKey::LuckyStar>>(c.star);
+        });
+        const std::string end = game_.file("end.json");
+        std::ofstream script(game_.file("star.script"));
+        if (c.leader == 0)
+            script << "wait 60\nwait-for playButton 600\ntap-card 3s\ntap-node playButton\n";
+        script << "wait 400\ndump " << end << "\n";
+        script.close();
+        const GameRun run = play({"--open", "table-casino", "--script", game_.file("star.script")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        Save save(game_);
+        const State& over = *save.game(PointMode::Casino)->getThirteenState();
+        ASSERT_TRUE(over.isOver());
+        const long long single = std::llround(Stake * over.getPoints(0));
+        EXPECT_EQ(single > 0, c.won);
+        EXPECT_EQ(save.money() - UserStartingMoney, c.star && c.won ? 2 * single : single);
+        EXPECT_FALSE(gx::get<Data<DataKey::LuckyStar>>()) << "its deal used it up";
+        const auto dump = readDump(end);
+        EXPECT_TRUE(isShown(dump, "continueButton"));
+        EXPECT_EQ(isShown(dump, "luckyStarButton"), c.won);
+    }
 }
 
 // The user holds a twelve-card straight in spades and the three of hearts.

@@ -110,7 +110,7 @@ bool DailyRewardDialog::onResolveSelector(stage::Ref*, const std::string& select
 
 void DailyRewardDialog::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
     if (txtFreeMoney_ != nullptr)
-        txtFreeMoney_->setString(std::to_string(FreeChips::Amount));
+        txtFreeMoney_->setString(formatThousandMoney(FreeChips::Amount));
     if (canShowReward())
         showRewardMoney();
     else

@@ -41,6 +41,7 @@ public:
     static int calculateRewardMoney();
     static bool canShowReward();
     std::string getTimeText() const;
+    stage::Text* getFreeMoneyLabel() const { return txtFreeMoney_; }
 
     bool init() override;
     void onEnter() override;

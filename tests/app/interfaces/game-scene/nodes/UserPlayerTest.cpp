@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/components/DataKey.h"
+#include "app/interfaces/game-scene/nodes/PointsLabel.h"
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
 #include "engine/core/Description.h"
 #include "engine/tarn/Checker.h"
+#include "gx/data/Data.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/events/EventTouch.h"
 #include "platform/core/events/Touch.h"
@@ -277,6 +280,35 @@ TEST_F(UserPlayerTest, TheHandIsDumpedWithItsSeat) {
     EXPECT_EQ(entry["card"], "3♠");
     EXPECT_EQ(entry["faceUp"], true);
     EXPECT_EQ(entry["seat"], 0);
+}
+
+// What the user wins under the lucky star is paid twice over, and its
+// rising label says so: half the amount, then " X 2".
+TEST_F(UserPlayerTest, TheLuckyStarPaysAndShowsDoubleWinnings) {
+    struct Case {
+        bool star;
+        float points;
+        long long paid;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {true, 2, 4000, "+2.000 X 2"}, {false, 2, 2000, "+2.000"}, {true, -1, -1000, "-1.000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        gx::set<Data<DataKey::BettingIndex>>(0u);  // a stake of 1000
+        gx::set<Data<DataKey::LuckyStar>>(c.star);
+        gx::set<Data<DataKey::Money>>(20000LL, 0u);
+        user_->onPointsChanged(0, 0, c.points);
+        EXPECT_EQ(gx::get<Data<DataKey::Money>>(0u), 20000 + c.paid);
+        std::vector<std::string> labels;
+        for (stage::Node* child : user_->getChildren()) {
+            if (auto* label = dynamic_cast<PointsLabel*>(child); label && label->isVisible())
+                labels.push_back(label->getString());
+        }
+        EXPECT_EQ(labels, std::vector<std::string>{c.shown});
+        for (int second = 0; second < 4; ++second)
+            step(1);  // the label rises and goes
+    }
 }
 
 }  // namespace

@@ -111,12 +111,26 @@ protected:
     }
 };
 
+// The amounts are written as the rest of the dialog's language writes them.
 TEST_F(MoneyDialogTest, ShowsWhatEachTopUpGives) {
-    auto* dialog = open();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getFreeLabel()->getString(), "+5000 chip");
-    EXPECT_EQ(dialog->getRewardLabel()->getString(), "+10000 chip");
-    EXPECT_EQ(analytics_.screens.back(), "Money dialog");
+    struct Case {
+        Language language;
+        const char* free;
+        const char* reward;
+    };
+    const Case cases[] = {{Language::Vietnamese, "+5.000 chip", "+10.000 chip"},
+                          {Language::English, "+5,000 chips", "+10,000 chips"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(getLanguageCode(c.language));
+        gx::set<Data<DataKey::InterfaceLanguage>>(c.language);
+        auto* dialog = open();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getFreeLabel()->getString(), c.free);
+        EXPECT_EQ(dialog->getRewardLabel()->getString(), c.reward);
+        EXPECT_EQ(analytics_.screens.back(), "Money dialog");
+        dialog->onBackButtonPressed();
+        step(3);
+    }
 }
 
 TEST_F(MoneyDialogTest, TheFreeTopUpSetsTheMoneyAndGoesOnToTheStakes) {
@@ -174,7 +188,7 @@ TEST_F(MoneyDialogTest, AnAdvertisementPaysOnlyWhenWatched) {
             EXPECT_TRUE(stack().empty());
         } else {
             ASSERT_EQ(stack().size(), 1u);
-            EXPECT_EQ(information(), "Bạn nhận được 10000 chip!");
+            EXPECT_EQ(information(), "Bạn nhận được 10.000 chip!");
             top<InfoDialog>()->onLeftButtonPressed();
             step(3);
         }

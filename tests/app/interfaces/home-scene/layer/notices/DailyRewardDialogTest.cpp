@@ -85,6 +85,30 @@ TEST_F(DailyRewardDialogTest, AClaimPaysOnceAndStartsTheCountdown) {
     EXPECT_TRUE(stack().empty());
 }
 
+// Both amounts are grouped as the language writes numbers.
+TEST_F(DailyRewardDialogTest, AmountsAreWrittenInTheInterfaceLanguage) {
+    struct Case {
+        Language language;
+        const char* reward;
+        const char* free;
+    };
+    const Case cases[] = {{Language::Vietnamese, "50.000", "10.000"},
+                          {Language::English, "50,000", "10,000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(getLanguageCode(c.language));
+        gx::set<Data<DataKey::InterfaceLanguage>>(c.language);
+        DailyRewardDialog* dialog = open();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(label(dialog, "rewardAmount")->getString(), c.reward);
+        ASSERT_NE(dialog->getFreeMoneyLabel(), nullptr);
+        EXPECT_EQ(dialog->getFreeMoneyLabel()->getString(), c.free);
+        dialog->onButtonGetRewardPressed();
+        dialog->onButtonClosePressed();
+        step(30);
+        gx::set<Data<DataKey::FirstReward>>(true);
+    }
+}
+
 TEST_F(DailyRewardDialogTest, ADueRewardIsLeftOnlyByClaimingIt) {
     DailyRewardDialog* dialog = open();  // the very first reward
     ASSERT_NE(dialog, nullptr);
