@@ -35,6 +35,7 @@ public:
     void setSpeedMultiplier(const std::string& name, float value);
     void updateComputationTime();
     std::int64_t getWaitingTime() const { return waitingTime_; }
+    std::int64_t getThinkingTime() const { return thinkingTime_; }
 
 private:
     const std::vector<AiPlayer*>& seats_;
@@ -42,6 +43,7 @@ private:
     std::vector<PlayerProfile> profiles_;
     std::unordered_map<std::string, float> speedMultipliers_;
     std::int64_t waitingTime_ = 1000;
+    std::int64_t thinkingTime_ = 1000;
 };
 
 }  // namespace lanterra
