@@ -278,10 +278,15 @@ void AiPlayer::onGameOver() {
 
 void AiPlayer::onStateSnapshot(const engine::tarn::State& state) {
     const unsigned seat = getPlayerIndex();
-    updatePassingState(state.isPassed(seat));
-    updateTurnState(state.getNextPlayerIndex() == seat);
+    // A deal that is over shows as it ended: nobody on turn, no passes, the
+    // frozen hands turned up.
+    const bool running = !state.isOver();
+    updatePassingState(running && state.isPassed(seat));
+    updateTurnState(running && state.getNextPlayerIndex() == seat);
     updateCounter(state.getCollection(seat));
     updateRankingState(state.getRanking(seat), state.getCollection(seat));
+    if (!running)
+        onGameOver();
     showMoneyInCasino();
     showChangedPoints(static_cast<int>(getChangedMoney(state.getPoints(seat), getPointMode())),
                       seat == 0);

@@ -581,7 +581,7 @@ void UserPlayer::onGameOver() {
 void UserPlayer::onStateSnapshot(const engine::tarn::State& state) {
     // A restored deal is not dealt again: its hand takes touches from here.
     gestures_.setEnabled(!state.isOver());
-    turn_ = state.getNextPlayerIndex() == 0;
+    turn_ = !state.isOver() && state.getNextPlayerIndex() == 0;
     const CardCollection hand = state.getCollection(0);
     const bool newRound = state.isNewRound();
     if (turn_ && newRound) {

@@ -514,3 +514,135 @@ TEST_F(TableGameTest, NothingTheTableShowsCoversTheComputerSeatsOrLeavesTheScree
 
 }  // namespace
 }  // namespace lanterra
+
+namespace lanterra {
+namespace {
+
+std::vector<std::string> markersOf(const nlohmann::json& dump, const std::string& seat) {
+    const nlohmann::json* node = findNode(dump, seat);
+    return node != nullptr ? node->value("markers", std::vector<std::string>{})
+                           : std::vector<std::string>{};
+}
+
+bool hasMarker(const nlohmann::json& dump, const std::string& seat, const std::string& marker) {
+    const auto markers = markersOf(dump, seat);
+    return std::find(markers.begin(), markers.end(), marker) != markers.end();
+}
+
+// A deal that ended before the game was closed opens as it ended.
+TEST_F(TableGameTest, AFinishedDealOpensAsItEnded) {
+    const State state = finishedDeal(PointMode::Casino);
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    const std::string dump = game_.file("ended.json");
+    const GameRun run = play({"--open", "table-casino", "--frames", "200", "--dump-nodes", dump});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto nodes = readDump(dump);
+    for (const char* seat : {"UserPlayer", "RightPlayer", "TopPlayer", "LeftPlayer"}) {
+        SCOPED_TRACE(seat);
+        EXPECT_FALSE(hasMarker(nodes, seat, "handSprite")) << "no pass marker";
+        EXPECT_FALSE(hasMarker(nodes, seat, "border")) << "nobody on turn";
+    }
+    for (const auto& node : nodes["nodes"]) {
+        const std::string path = node.value("path", "");
+        if (!node.contains("card") || !node.value("visible", false))
+            continue;
+        SCOPED_TRACE(path + " " + node.value("card", ""));
+        EXPECT_EQ(path.find("/deck/"), std::string::npos) << "the table is cleared";
+        EXPECT_TRUE(node.value("faceUp", false)) << "every hand left is turned up";
+    }
+    EXPECT_FALSE(isShown(nodes, "sortButton"));
+    EXPECT_TRUE(isShown(nodes, "continueButton"));
+}
+
+// The user's straight cannot be beaten, so each computer seat in turn has
+// only a pass: each shows its border for the whole of its wait.
+TEST_F(TableGameTest, EachComputerSeatShowsItsTurnForTheWholeWait) {
+    const std::array<CardCollection, 4> hands = parseHands({
+        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
+        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
+        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
+        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
+    });
+    const State state =
+        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    constexpr int Dumps = 14;
+    std::ofstream script(game_.file("turns.script"));
+    script << "wait 60\nwait-for playButton 600\n";
+    for (const char* card :
+         {"3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "Js", "Qs", "Ks", "As"})
+        script << "tap-card " << card << "\n";
+    script << "tap-node playButton\nwait 3\n";
+    for (int i = 0; i < Dumps; ++i)
+        script << "wait 6\ndump " << game_.file("turn" + std::to_string(i) + ".json") << "\n";
+    script.close();
+    const GameRun run = play({"--open", "table-casino", "--script", game_.file("turns.script")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> onTurn;
+    for (int i = 0; i < Dumps; ++i) {
+        const auto nodes = readDump(game_.file("turn" + std::to_string(i) + ".json"));
+        if (hasMarker(nodes, "UserPlayer", "border"))
+            break;  // the lead is back with the user
+        SCOPED_TRACE(i);
+        std::vector<std::string> seats;
+        for (const char* seat : {"RightPlayer", "TopPlayer", "LeftPlayer"}) {
+            if (hasMarker(nodes, seat, "border"))
+                seats.push_back(seat);
+        }
+        EXPECT_EQ(seats.size(), 1u) << "one seat on turn at every moment of the wait";
+        if (!seats.empty() && (onTurn.empty() || onTurn.back() != seats.front()))
+            onTurn.push_back(seats.front());
+    }
+    EXPECT_EQ(onTurn, (std::vector<std::string>{"RightPlayer", "TopPlayer", "LeftPlayer"}));
+}
+
+// The user's cards in the order the dump lists them, left to right.
+std::vector<std::string> userRow(const nlohmann::json& dump) {
+    std::vector<std::string> row;
+    for (const auto& node : dump["nodes"]) {
+        if (node.contains("card") && node.value("visible", false) &&
+            node.value("path", "").find("/UserPlayer/") != std::string::npos)
+            row.push_back(node["card"].get<std::string>());
+    }
+    return row;
+}
+
+TEST_F(TableGameTest, DragCardMovesACardToAnotherCardsPlace) {
+    const std::array<CardCollection, 4> hands = parseHands({
+        "2c 3s 4d 5d 6h 7s 8c 9d 10h Js Qc Kd As",
+        "3c 4c 5c 6c 7c 8s 9s 10s Jc Qd Kc Ad 2d",
+        "3d 4h 5h 6d 7d 8d 9h 10d Jh Qh Kh Ah 2s",
+        "3h 4s 5s 6s 7h 8h 9c 10c Jd Qs Ks Ac 2h",
+    });
+    const State state =
+        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    struct Case {
+        const char* step;
+        std::vector<std::string> row;
+    };
+    const Case cases[] = {
+        {"drag-card 5d 2c",
+         {"3♠", "4♦", "6♥", "7♠", "8♣", "9♦", "10♥", "J♠", "Q♣", "K♦", "A♠", "2♣", "5♦"}},
+        {"drag-card 2c 3s",
+         {"2♣", "3♠", "4♦", "5♦", "6♥", "7♠", "8♣", "9♦", "10♥", "J♠", "Q♣", "K♦", "A♠"}},
+        {"drag-card 4d Js",
+         {"3♠", "5♦", "6♥", "7♠", "8♣", "9♦", "10♥", "J♠", "4♦", "Q♣", "K♦", "A♠", "2♣"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const std::string dump = game_.file("dragged.json");
+        std::ofstream(game_.file("drag.script")) << "wait 60\nwait-for UserPlayer 600\nwait 120\n"
+                                                 << c.step << "\nwait 30\ndump " << dump << "\n";
+        const GameRun run = play({"--open", "table-casino", "--script", game_.file("drag.script")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto nodes = readDump(dump);
+        EXPECT_EQ(userRow(nodes), c.row);
+        const nlohmann::json* button = findNode(nodes, "playButton");
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->value("enabled", true)) << "moving a card selects nothing";
+    }
+}
+
+}  // namespace
+}  // namespace lanterra
