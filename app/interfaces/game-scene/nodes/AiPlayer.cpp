@@ -30,7 +30,9 @@ constexpr std::array<stage::Vec2, 4> SeatPlaces = {
 
 constexpr stage::Color4B DebugOutline{0, 0, 0, 200};
 constexpr int DebugOutlineWidth = 2;
-constexpr float RevealedShareOfWidth = 0.7f;
+// A hand turned up at the end of a deal: the side seats' rows leave room
+// between them for the bottom seat's medal.
+constexpr float RevealedShareOfWidth = 0.52f;
 constexpr float RevealedMaxDelta = 18.0f;
 constexpr const char* FlowerEffectFile = "particles/particle_flower.plist";
 

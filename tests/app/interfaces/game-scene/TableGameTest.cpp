@@ -590,6 +590,15 @@ TEST_F(TableGameTest, EachComputerSeatShowsItsTurnForTheWholeWait) {
                 seats.push_back(seat);
         }
         EXPECT_EQ(seats.size(), 1u) << "one seat on turn at every moment of the wait";
+        // The straight on the table is the user's: the arrow beside it points down.
+        const nlohmann::json* owner = findNode(nodes, "pileOwner");
+        const nlohmann::json* deck = findNode(nodes, "deck");
+        ASSERT_TRUE(owner != nullptr && deck != nullptr);
+        EXPECT_TRUE(owner->value("visible", false));
+        EXPECT_LT((*owner)["y"].get<float>() + (*owner)["h"].get<float>(),
+                  (*deck)["y"].get<float>());
+        EXPECT_NEAR((*owner)["x"].get<float>() + (*owner)["w"].get<float>() / 2,
+                    (*deck)["x"].get<float>(), 1);
         if (!seats.empty() && (onTurn.empty() || onTurn.back() != seats.front()))
             onTurn.push_back(seats.front());
     }
@@ -641,6 +650,129 @@ TEST_F(TableGameTest, DragCardMovesACardToAnotherCardsPlace) {
         const nlohmann::json* button = findNode(nodes, "playButton");
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->value("enabled", true)) << "moving a card selects nothing";
+    }
+}
+
+}  // namespace
+}  // namespace lanterra
+
+namespace lanterra {
+namespace {
+
+// The user's straight freezes the other three seats, which keep all their
+// cards: the fullest end of a deal the table shows.
+State dealEndedByAFreeze(PointMode mode) {
+    const std::array<CardCollection, 4> hands = parseHands({
+        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
+        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
+        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
+        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
+    });
+    State state = engine::tarn::StateBuilder(mode).setCardCollections(hands).build();
+    for (const char* move : {"3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As", "", "", "", "3h"})
+        state.applyAction(engine::tarn::Action{engine::tarn::parseCards(move).cards});
+    return state;
+}
+
+// What the end of a deal shows, each part once: buttons, place medals, the
+// board, and every seat's cards as one box.
+std::vector<nlohmann::json> endOfDealParts(const nlohmann::json& dump,
+                                           std::vector<std::string>& names) {
+    std::vector<nlohmann::json> parts;
+    std::map<std::string, nlohmann::json> hands;
+    for (const auto& node : dump["nodes"]) {
+        if (!node.value("visible", false) || node.value("w", 0.0f) <= 0)
+            continue;
+        const std::string path = node.value("path", "");
+        const std::string name = node.value("name", "");
+        if (node.contains("card")) {
+            const std::string seat = path.substr(0, path.rfind('/'));
+            auto [at, fresh] = hands.try_emplace(seat, node);
+            nlohmann::json& box = at->second;
+            const float right = std::max(box["x"].get<float>() + box["w"].get<float>(),
+                                         node["x"].get<float>() + node["w"].get<float>());
+            const float top = std::max(box["y"].get<float>() + box["h"].get<float>(),
+                                       node["y"].get<float>() + node["h"].get<float>());
+            box["x"] = std::min(box["x"].get<float>(), node["x"].get<float>());
+            box["y"] = std::min(box["y"].get<float>(), node["y"].get<float>());
+            box["w"] = right - box["x"].get<float>();
+            box["h"] = top - box["y"].get<float>();
+        } else if (name == "continueButton" || name == "luckyStarButton" || name == "sprStatus" ||
+                   name == "boardBackground") {
+            parts.push_back(node);
+            names.push_back(path);
+        }
+    }
+    for (const auto& [seat, box] : hands) {
+        parts.push_back(box);
+        names.push_back(seat + " cards");
+    }
+    return parts;
+}
+
+TEST_F(TableGameTest, NothingAtTheEndOfADealLiesOverAnythingElse) {
+    for (const PointMode mode : {PointMode::Casino, PointMode::Score}) {
+        SCOPED_TRACE(mode == PointMode::Casino ? "chips" : "points");
+        GameProcess fresh;
+        std::swap(game_, fresh);
+        const State state = dealEndedByAFreeze(mode);
+        ASSERT_TRUE(state.isOver());
+        prepare([&](Save& save) { save.store().saveGame(mode, savedMatch(state, {})); });
+        const std::string dump = game_.file("end.json");
+        const GameRun run =
+            play({"--open", mode == PointMode::Casino ? "table-casino" : "table-score", "--frames",
+                  "200", "--dump-nodes", dump});
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> names;
+        const auto parts = endOfDealParts(readDump(dump), names);
+        EXPECT_GE(parts.size(), 9u) << "two buttons, four medals, three hands";
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(boxesOverlap(parts[i], parts[j])) << names[i] << " and " << names[j];
+        }
+    }
+}
+
+// Where a seat's pass marker, its change of chips and the user's emotions
+// show: each clear of the others and of the middle of the table.
+TEST_F(TableGameTest, PassMarkersStayClearOfPointsAndThePile) {
+    prepare();
+    const std::string dump = game_.file("seats.json");
+    const GameRun run =
+        play({"--open", "table-score-new", "--frames", "200", "--dump-nodes", dump});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto nodes = readDump(dump);
+    const nlohmann::json* deck = findNode(nodes, "deck");
+    const nlohmann::json* board = findNode(nodes, "boardBackground");
+    ASSERT_TRUE(deck != nullptr && board != nullptr);
+    // Three plays of a few cards at most lie round the middle, pushed back upwards.
+    nlohmann::json pile = {{"x", (*deck)["x"].get<float>() - 40},
+                           {"y", (*deck)["y"].get<float>() - 35},
+                           {"w", 80},
+                           {"h", 90}};
+    int markers = 0;
+    for (const auto& node : nodes["nodes"]) {
+        const std::string path = node.value("path", "");
+        if (node.value("name", "") != "handSprite" ||
+            path.find("/BottomPlayer/") != std::string::npos)
+            continue;
+        ++markers;
+        SCOPED_TRACE(path);
+        const std::string seat = path.substr(0, path.rfind('/'));
+        EXPECT_FALSE(boxesOverlap(node, pile)) << "under the pile";
+        EXPECT_FALSE(boxesOverlap(node, *board)) << "under the board";
+        for (const auto& other : nodes["nodes"]) {
+            if (other.value("path", "") != seat + "/pointsLabel")
+                continue;
+            nlohmann::json risen = other;  // the change rises 15 points as it fades
+            risen["h"] = other["h"].get<float>() + 15;
+            EXPECT_FALSE(boxesOverlap(node, risen)) << "under the seat's points";
+        }
+    }
+    EXPECT_EQ(markers, 4);
+    for (const auto& node : nodes["nodes"]) {
+        if (node.value("path", "") == "/GameScene/availableSpace/UserPlayer/emotionContainer")
+            EXPECT_GE(node["x"].get<float>(), 24) << "an emotion 48 wide is centred here";
     }
 }
 
