@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
+#include "app/widgets/MultilingualLabel.h"
 #include "engine/core/Description.h"
 #include "engine/tarn/Checker.h"
 #include "platform/core/events/EventDispatcher.h"
@@ -218,6 +219,37 @@ TEST_F(UserPlayerTest, ACardPulledOutOfTheRowMovesWhereItIsPutDown) {
         EXPECT_EQ(selection(), "9♣");
         EXPECT_EQ(sprite("4s")->getOpacity(), 255);
     }
+}
+
+TEST_F(UserPlayerTest, ARefusedSelectionSaysWhyBesideTheButtons) {
+    struct Case {
+        const char* selection;
+        const char* key;  // empty: nothing said
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"6c 6h", "refusal_pair_colours", {}},
+        {"9c", "refusal_missing_required", {"3♠"}},
+        {"3s 9c", "refusal_not_a_combination", {}},
+        {"3s", "", {}},
+    };
+    dealToUser("3s 4s 6c 6h 7s 9c 10d Jh Qs Ks As 2d 2h");
+    const MultilingualLabel* label = user_->getRefusalLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isVisible()) << "nothing selected, nothing said";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection);
+        for (CardSprite* s : user_->getCardSpriteCollection()->getCardSprites())
+            user_->setCardSelected(s, parse(c.selection).contains(s->getCard()), 0, 0);
+        EXPECT_EQ(label->isVisible(), *c.key != '\0');
+        EXPECT_EQ(user_->getPlayButton()->isEnabled(), *c.key == '\0');
+        if (*c.key != '\0') {
+            EXPECT_EQ(label->getKey(), c.key);
+            EXPECT_EQ(label->getFormat(), c.arguments);
+        }
+    }
+    user_->updatePlayingState(false);
+    EXPECT_FALSE(label->isVisible()) << "off turn";
 }
 
 TEST_F(UserPlayerTest, TheArrowPointsAtTheButtonToPress) {
