@@ -75,6 +75,21 @@ void lightBar(cairo_t* cr) {
     cairo_pattern_destroy(along);
 }
 
+// The badge beside the hand while it holds a strong combination: a gold
+// burst round a red gem, shaped and opaque so it reads as a marker.
+void strongHand(cairo_t* cr, const Palette& p) {
+    auto burst = [](cairo_t* c) { shapes::star(c, 20, 20, 18, 12, 10); };
+    Shadow::cast(cr, burst, 1.5, 0, 1.2, {0, 0, 0, 0.45});
+    burst(cr);
+    shapes::fillVertical(cr, p["gold-light"], p["gold-dark"], 2, 38, true);
+    shapes::stroke(cr, p["gold-deep"], 1.2);
+    shapes::circle(cr, 20, 20, 8);
+    shapes::fillVertical(cr, p["suit-red"].shade(0.25), p["suit-red"].shade(-0.3), 12, 28, true);
+    shapes::stroke(cr, p["gold-deep"], 1.0, true);
+    shapes::gloss(cr, 12, 20, 0.5);
+    cairo_new_path(cr);
+}
+
 void rays(cairo_t* cr, const Palette& p) {
     const double c = 64;
     cairo_pattern_t* fade = cairo_pattern_create_radial(c, c, 6, c, c, 62);
@@ -192,6 +207,7 @@ void Chrome::add(const Recipes& recipes, std::vector<Picture>& out) {
     out.push_back(
         {"logo-splash.png", 220, 124, [=, &p](cairo_t* cr) { logo(cr, p, title, subtitle); }});
     out.push_back({"light.png", 24, 64, lightBar});
+    out.push_back({"strong-hand.png", 40, 40, [&p](cairo_t* cr) { strongHand(cr, p); }});
     out.push_back({"rounding-effect.png", 128, 128, [&p](cairo_t* cr) { rays(cr, p); }});
     out.push_back({"indicator-arrow.png", 80, 92, [&p](cairo_t* cr) { arrow(cr, p); }});
     out.push_back({"panel-dialog.png", 96, 96, [&p](cairo_t* cr) { panel(cr, p, 96, 96, false); }});

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "GameProcess.h"
+#include "ScreenPixels.h"
 #include "app/components/DataKey.h"
 #include "app/components/GameData.h"
 #include "app/components/Money.h"
@@ -25,6 +26,8 @@
 #include "engine/tarn/CardText.h"
 #include "engine/tarn/StateBuilder.h"
 #include "gx/data/Data.h"
+#include "platform/core/base/RefPtr.h"
+#include "platform/render/Image.h"
 
 namespace lanterra {
 namespace {
@@ -771,9 +774,46 @@ TEST_F(TableGameTest, PassMarkersStayClearOfPointsAndThePile) {
     }
     EXPECT_EQ(markers, 4);
     for (const auto& node : nodes["nodes"]) {
-        if (node.value("path", "") == "/GameScene/availableSpace/UserPlayer/emotionContainer")
+        if (node.value("path", "") == "/GameScene/availableSpace/UserPlayer/emotionContainer") {
             EXPECT_GE(node["x"].get<float>(), 24) << "an emotion 48 wide is centred here";
+        }
     }
+}
+
+}  // namespace
+}  // namespace lanterra
+
+namespace lanterra {
+namespace {
+
+// While the hand holds a four of a kind a marker beside it says so: a gold
+// badge round a red gem, not a streak of white light over the felt.
+TEST_F(TableGameTest, AStrongHandIsMarkedByABadgeBesideIt) {
+    const std::array<CardCollection, 4> hands = parseHands({
+        "3s 3c 3d 3h 5s 6c 7d 8h 9s 10c Jd Qh Ks",
+        "4s 4c 5c 6d 7h 8s 9c 10d Jh Qs Kc Ad 2c",
+        "4d 5d 6h 7s 8c 9d 10h Js Qc Kd Ah 2s 2d",
+        "4h 5h 6s 7c 8d 9h 10s Jc Qd Kh As Ac 2h",
+    });
+    const State state =
+        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    const std::string dump = game_.file("strong.json");
+    const std::string shot = game_.file("strong.png");
+    const GameRun run = play(
+        {"--open", "table-casino", "--frames", "150", "--dump-nodes", dump, "--screenshot", shot});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json nodes = readDump(dump);
+    const nlohmann::json* marker = findNode(nodes, "specialCombinationIndicator");
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->value("visible", false));
+    stage::RefPtr<stage::Image> image = stage::Image::create();
+    ASSERT_TRUE(image->initWithImageFile(shot));
+    const auto centre = thirteen::testing::colourAt(
+        *image, (*marker)["x"].get<float>() + (*marker)["w"].get<float>() / 2,
+        (*marker)["y"].get<float>() + (*marker)["h"].get<float>() / 2);
+    EXPECT_GT(centre.r, 150) << "the red gem";
+    EXPECT_LT(centre.g, 120) << "not white";
 }
 
 }  // namespace
