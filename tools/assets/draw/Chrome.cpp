@@ -151,6 +151,30 @@ void panel(cairo_t* cr, const Palette& p, double w, double h, bool dark) {
     shapes::stroke(cr, p["gold"].withAlpha(0.35), 0.8);
 }
 
+// Fades what is drawn to nothing over the outer `fade` points of a square
+// picture: a glow cut off at the picture's edge shows as a faint box once
+// the picture is stretched as nine slices.
+void fadeEdges(cairo_t* cr, double size, double fade) {
+    struct Ramp {
+        double x0, y0, x1, y1;
+    };
+    const Ramp ramps[] = {
+        {0, 0, fade, 0}, {size, 0, size - fade, 0}, {0, 0, 0, fade}, {0, size, 0, size - fade}};
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    for (const Ramp& r : ramps) {
+        cairo_pattern_t* ramp = cairo_pattern_create_linear(r.x0, r.y0, r.x1, r.y1);
+        // Nothing at all in the outermost pixel, at either scale.
+        cairo_pattern_add_color_stop_rgba(ramp, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(ramp, 0.4, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(ramp, 1, 0, 0, 0, 1);
+        cairo_set_source(cr, ramp);
+        cairo_paint(cr);
+        cairo_pattern_destroy(ramp);
+    }
+    cairo_restore(cr);
+}
+
 // A square gold frame with a soft glow, `inset` from the 48-point picture's edge.
 void glowingFrame(cairo_t* cr, double inset, double radius, double glow, const Colour& line,
                   double width, const Colour& halo) {
@@ -163,6 +187,7 @@ void glowingFrame(cairo_t* cr, double inset, double radius, double glow, const C
             cairo_stroke(c);
         },
         glow, 0, 0, halo);
+    fadeEdges(cr, 48, inset / 2);
     shapes::roundedRect(cr, inset, inset, side, side, radius);
     shapes::stroke(cr, line, width);
 }
