@@ -78,6 +78,8 @@ void lightBar(cairo_t* cr) {
 // The badge beside the hand while it holds a strong combination: a gold
 // burst round a red gem, shaped and opaque so it reads as a marker.
 void strongHand(cairo_t* cr, const Palette& p) {
+    // Drawn on a 40-unit grid into a 20-point picture: it pulses from its own size.
+    cairo_scale(cr, 0.5, 0.5);
     auto burst = [](cairo_t* c) { shapes::star(c, 20, 20, 18, 12, 10); };
     Shadow::cast(cr, burst, 1.5, 0, 1.2, {0, 0, 0, 0.45});
     burst(cr);
@@ -232,7 +234,7 @@ void Chrome::add(const Recipes& recipes, std::vector<Picture>& out) {
     out.push_back(
         {"logo-splash.png", 220, 124, [=, &p](cairo_t* cr) { logo(cr, p, title, subtitle); }});
     out.push_back({"light.png", 24, 64, lightBar});
-    out.push_back({"strong-hand.png", 40, 40, [&p](cairo_t* cr) { strongHand(cr, p); }});
+    out.push_back({"strong-hand.png", 20, 20, [&p](cairo_t* cr) { strongHand(cr, p); }});
     out.push_back({"rounding-effect.png", 128, 128, [&p](cairo_t* cr) { rays(cr, p); }});
     out.push_back({"indicator-arrow.png", 80, 92, [&p](cairo_t* cr) { arrow(cr, p); }});
     out.push_back({"panel-dialog.png", 96, 96, [&p](cairo_t* cr) { panel(cr, p, 96, 96, false); }});

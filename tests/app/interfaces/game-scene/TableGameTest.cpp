@@ -814,6 +814,18 @@ TEST_F(TableGameTest, AStrongHandIsMarkedByABadgeBesideIt) {
         (*marker)["y"].get<float>() + (*marker)["h"].get<float>() / 2);
     EXPECT_GT(centre.r, 150) << "the red gem";
     EXPECT_LT(centre.g, 120) << "not white";
+    // Beside the hand, not over it, even while it pulses and a card is raised.
+    nlohmann::json reach = *marker;
+    reach["x"] = (*marker)["x"].get<float>() - 2;
+    reach["w"] = (*marker)["w"].get<float>() + 4;
+    for (const auto& node : nodes["nodes"]) {
+        if (!node.contains("card") ||
+            node.value("path", "").find("/UserPlayer/") == std::string::npos)
+            continue;
+        nlohmann::json raised = node;
+        raised["h"] = node["h"].get<float>() + 15;
+        EXPECT_FALSE(boxesOverlap(reach, raised)) << node.value("card", "");
+    }
 }
 
 }  // namespace
