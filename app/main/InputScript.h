@@ -11,7 +11,8 @@
 //   wait-for NAME [MAX_FRAMES]  wait until such a node is visible (default 600)
 //   dump FILE                   write the node dump of this moment
 //   tap-card CARD               tap the user's card ("3s", "10♥")
-//   drag-card CARD ONTO_CARD    drag one of the user's cards onto another's place
+//   drag-card CARD ONTO_CARD    pull one of the user's cards up out of the row
+//                               and put it down in another's place
 // '#' starts a comment; blank lines are skipped.
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct ScriptStep {
     enum class Kind { Wait, Tap, Drag, Key, Screenshot, TapNode, WaitFor, Dump, TapCard, DragCard };
     static constexpr int DefaultDragFrames = 10;
     static constexpr int DefaultWaitForFrames = 600;
+    // How far above the row drag-card carries the card across.
+    static constexpr float DragCardLift = 80.0f;
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -1,5 +1,7 @@
 #include "app/main/ScriptPlayer.h"
 
+#include <algorithm>
+
 #include "app/main/NodeDump.h"
 #include "app/main/SceneQuery.h"
 #include "platform/core/scene/Director.h"
@@ -50,8 +52,7 @@ bool ScriptPlayer::play(const ScriptStep& s, int frame, bool& usesFrame) {
             press(frame);
             return frame == 1;
         case Kind::Drag:
-            from_ = s.from;
-            to_ = s.to;
+            path_ = {s.from, s.to};
             drag(frame, s.frames);
             return frame > s.frames;
         case Kind::Key:
@@ -106,8 +107,10 @@ bool ScriptPlayer::play(const ScriptStep& s, int frame, bool& usesFrame) {
                 if (!at || !onto) {
                     return fail(s, "the user holds no " + (at ? s.ontoCard : s.card));
                 }
-                from_ = *at;
-                to_ = *onto;
+                // Up out of the row, across and down onto the other card's
+                // place: a slide along the row would select instead.
+                const stage::Vec2 lift{0, ScriptStep::DragCardLift};
+                path_ = {*at, *at + lift, *onto + lift, *onto};
             }
             drag(frame, s.frames);
             return frame > s.frames;
@@ -120,15 +123,24 @@ void ScriptPlayer::press(int frame) {
                  stage::InputRouter::MouseTouchId, from_);
 }
 
+// The point a share t (0..1) along the path, each leg taking an equal share.
+stage::Vec2 ScriptPlayer::alongPath(float t) const {
+    const std::size_t legs = path_.size() - 1;
+    const float scaled = t * static_cast<float>(legs);
+    const std::size_t leg = std::min(static_cast<std::size_t>(scaled), legs - 1);
+    const float within = scaled - static_cast<float>(leg);
+    return path_[leg] + (path_[leg + 1] - path_[leg]) * within;
+}
+
 void ScriptPlayer::drag(int frame, int frames) {
     const int id = stage::InputRouter::MouseTouchId;
     if (frame == 0) {
-        input_.touch(EventTouch::Phase::Began, id, from_);
+        input_.touch(EventTouch::Phase::Began, id, path_.front());
     } else if (frame <= frames) {
-        const float t = static_cast<float>(frame) / frames;
-        input_.touch(EventTouch::Phase::Moved, id, from_ + (to_ - from_) * t);
+        input_.touch(EventTouch::Phase::Moved, id,
+                     alongPath(static_cast<float>(frame) / static_cast<float>(frames)));
     } else {
-        input_.touch(EventTouch::Phase::Ended, id, to_);
+        input_.touch(EventTouch::Phase::Ended, id, path_.back());
     }
 }
 

@@ -34,6 +34,7 @@ private:
     bool play(const ScriptStep& s, int frame, bool& usesFrame);
     void press(int frame);
     void drag(int frame, int frames);
+    stage::Vec2 alongPath(float t) const;
     bool fail(const ScriptStep& s, const std::string& why);
 
     std::vector<ScriptStep> steps_;
@@ -41,7 +42,8 @@ private:
     ScreenshotRequest screenshot_;
     std::size_t step_ = 0;
     int frameInStep_ = 0;
-    stage::Vec2 from_, to_;  // the points of the step in progress
+    stage::Vec2 from_;               // where the tap in progress presses
+    std::vector<stage::Vec2> path_;  // the corners of the drag in progress
     std::string error_;
 };
 

@@ -43,6 +43,8 @@ public:
     unsigned getNextPlayerIndex() const { return nextPlayer_; }
     void setNextPlayerIndex(unsigned index) { nextPlayer_ = index; }
     unsigned getLastPlayerIndex() const { return lastPlayer_; }
+    // The seat whose combination is on the table, or kNoPlayer.
+    unsigned getWinningPlayerIndex() const { return winningPlayer_; }
     float getAccumulatedPoints() const { return accumulatedPoints_; }
     const PlayerState& getPlayerState(unsigned i) const { return players_.at(i); }
     bool isFinished(unsigned i) const { return players_.at(i).isFinished(); }

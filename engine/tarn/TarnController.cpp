@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/tarn/RefusalReason.h"
 #include "engine/tarn/StateEvents.h"
 #include "engine/tarn/ai/Ai.h"
 #include "engine/tarn/command/AssignCollection.h"
@@ -170,18 +171,7 @@ void TarnController::applyAction(const Action& action) {
 
 bool TarnController::verify(CardCollection cards) const {
     const State* state = getCurrentState();
-    if (cards.empty() || state == nullptr)
-        return false;
-    if (state->isNew() && Checker::is3DoiThong(cards))
-        return true;
-    const CardCollection table = state->getWinningCollection();
-    if (table.empty() && Checker::is3DoiThong(cards))
-        return false;
-    if (!Checker::isCombination(cards))
-        return false;
-    if (!table.empty() && !Checker::isGreaterThan(cards, table))
-        return false;
-    return cards.contains(state->getRequiredCollection());
+    return state != nullptr && RefusalReason::ofPlay(*state, cards) == Refusal::None;
 }
 
 // A seat with a single legal move (a pass, most often) does not search: its

@@ -38,7 +38,7 @@ void AudioSwitchButton::describeForDump(nlohmann::json& entry) const {
 }
 
 void AudioSwitchButton::updateIcon() {
-    loadTextureNormal(isOn(*ServiceLocator::getAudio()) ? OnFrame : OffFrame,
+    loadTextureNormal(isOn(*ServiceLocator::getAudio()) ? onFrame() : offFrame(),
                       TextureResType::Plist);
 }
 

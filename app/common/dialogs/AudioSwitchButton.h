@@ -14,9 +14,6 @@ class AudioInterface;
 
 class AudioSwitchButton : public stage::Button, public DumpDescribable {
 public:
-    static constexpr const char* OnFrame = "btn-sound-on.png";
-    static constexpr const char* OffFrame = "btn-sound-off.png";
-
     bool init() override;
     void onEnter() override;
     void onPressed();
@@ -31,6 +28,9 @@ protected:
     virtual bool isOn(const AudioInterface& audio) const = 0;
     virtual void setOn(AudioInterface& audio, bool on) const = 0;
     virtual const char* category() const = 0;
+    // The pictures of the two states.
+    virtual const char* onFrame() const = 0;
+    virtual const char* offFrame() const = 0;
 
 private:
     void updateIcon();

@@ -15,6 +15,13 @@
 
 namespace lanterra {
 
+namespace {
+
+// The rank's name ends inside the panel's frame, however long it is.
+constexpr float VipNameMaxWidth = 104;
+
+}  // namespace
+
 ChooseScoreDialog* ChooseScoreDialog::create() {
     auto* dialog = stage::makeAutoreleased<ChooseScoreDialog>();
     dialog->init();
@@ -72,12 +79,9 @@ void ChooseScoreDialog::updateVipLabel() {
 }
 
 void ChooseScoreDialog::updateVipLabel(int rank) {
-    if (vipLabel_ != nullptr) {
-        vipLabel_->setString(GameUtils::getNameVipText(rank));
-        const stage::Color3B colour = GameUtils::getColorVipText(rank);
-        vipLabel_->setTextColor({colour.r, colour.g, colour.b, 255});
+    GameUtils::showVipName(vipLabel_, rank, VipNameMaxWidth);
+    if (vipLabel_ != nullptr)
         vipLabel_->setAnchorPoint({0, 0.5f});
-    }
     if (iconVip_ != nullptr)
         iconVip_->setSpriteFrame(GameUtils::getVipIconFrame(rank));
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/common/LanguageSwitcher.h"
+#include "platform/ui/Text.h"
 
 namespace lanterra {
 namespace {
@@ -28,6 +29,12 @@ constexpr std::array<VipRank, GameUtils::RankCount> VipRanks = {{
 }};
 
 constexpr int FirstPlaceStars = 2;
+
+// Below this share of full brightness a name needs a light ring to read on navy.
+constexpr float DarkNameBrightness = 0.3f;
+constexpr stage::Color4B LightRing{225, 232, 240, 230};
+constexpr stage::Color4B DarkRing{0, 0, 0, 200};
+constexpr int RingSize = 1;
 constexpr int PlaceCount = 4;
 
 bool isRank(int rank) {
@@ -57,6 +64,20 @@ std::string GameUtils::getNameVipText(int rank, Language language) {
 
 stage::Color3B GameUtils::getColorVipText(int rank) {
     return isRank(rank) ? VipRanks[rank].colour : stage::Color3B{255, 255, 255};
+}
+
+void GameUtils::showVipName(stage::Text* label, int rank, float maxWidth) {
+    if (label == nullptr)
+        return;
+    label->setScale(1.0f);
+    label->setString(getNameVipText(rank));
+    const stage::Color3B colour = getColorVipText(rank);
+    label->setTextColor({colour.r, colour.g, colour.b, 255});
+    const float brightness = (0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b) / 255;
+    label->enableOutline(brightness < DarkNameBrightness ? LightRing : DarkRing, RingSize);
+    const float width = label->getContentSize().width;
+    if (maxWidth > 0 && width > maxWidth)
+        label->setScale(maxWidth / width);
 }
 
 std::string GameUtils::getVipIconFrame(int rank) {

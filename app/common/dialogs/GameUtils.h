@@ -9,6 +9,10 @@
 #include "app/common/Language.h"
 #include "platform/core/base/Color.h"
 
+namespace stage {
+class Text;
+}
+
 namespace lanterra {
 
 class GameUtils {
@@ -25,6 +29,10 @@ public:
     // White for a rank outside 0..9.
     static stage::Color3B getColorVipText(int rank);
     static std::string getVipIconFrame(int rank);
+    // Writes a rank's name into a label in its colour, ringed light when the
+    // colour is too dark to read on the dialogs' navy and dark otherwise,
+    // and shrunk to `maxWidth` points when it is wider (0: no limit).
+    static void showVipName(stage::Text* label, int rank, float maxWidth);
     // Stars a final place gives (0 = first): +2, +1, 0, -1; nothing for any
     // other place.
     static int getStarsFromRank(int place);

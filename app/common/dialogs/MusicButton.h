@@ -12,6 +12,8 @@ protected:
     bool isOn(const AudioInterface& audio) const override;
     void setOn(AudioInterface& audio, bool on) const override;
     const char* category() const override { return "Music button"; }
+    const char* onFrame() const override { return "btn-music-on.png"; }
+    const char* offFrame() const override { return "btn-music-off.png"; }
 };
 
 }  // namespace lanterra

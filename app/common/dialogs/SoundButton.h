@@ -12,6 +12,8 @@ protected:
     bool isOn(const AudioInterface& audio) const override;
     void setOn(AudioInterface& audio, bool on) const override;
     const char* category() const override { return "Sound button"; }
+    const char* onFrame() const override { return "btn-sound-on.png"; }
+    const char* offFrame() const override { return "btn-sound-off.png"; }
 };
 
 }  // namespace lanterra

@@ -99,11 +99,7 @@ void VipLevelUpLayer::updateUI() {
     }
     if (roundLight_ != nullptr)
         turn(roundLight_);
-    if (txtVip_ != nullptr) {
-        txtVip_->setString(GameUtils::getNameVipText(rank));
-        const stage::Color3B colour = GameUtils::getColorVipText(rank);
-        txtVip_->setTextColor({colour.r, colour.g, colour.b, 255});
-    }
+    GameUtils::showVipName(txtVip_, rank, 0);
     if (txtResult_ != nullptr) {
         txtResult_->setKey(isMaxRank_   ? "vip_level_up_layer_result_max"
                            : isLevelUp_ ? "vip_level_up_layer_result_up"

@@ -400,14 +400,25 @@ void ControlPanel::step() {
 void ControlPanel::update(float seconds) {
     Node::update(seconds);
     const auto elapsed = static_cast<std::int64_t>(seconds * 1000);
-    if (dispatcher().hasEvents()) {
+    if (dispatcher().hasEvents())
         setVisible(true);
-        pacer_.pace(elapsed, seating_.getWaitingTime());
-    }
+    pacer_.pace(elapsed, {seating_.getWaitingTime(), seating_.getThinkingTime()});
     runPendingBottomCheck();
     saver_.flushPendingSave(pointMode_);
     if (auto& scheduler = engine::core::ControllerManager::getInstance().getScheduler())
         scheduler->process(elapsed);
+}
+
+AiPlayer* ControlPanel::findPlayingComputer(unsigned seat) const {
+    if (seat >= seats_.size() || seats_[seat] == nullptr || !seats_[seat]->isVisible())
+        return nullptr;
+    return seats_[seat];
+}
+
+// The border goes on as the wait for the turn starts and off with the move.
+void ControlPanel::showTurnComing(unsigned seat) {
+    if (AiPlayer* player = findPlayingComputer(seat))
+        player->updateTurnState(true);
 }
 
 void ControlPanel::resetConfig() {

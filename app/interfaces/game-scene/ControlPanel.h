@@ -102,6 +102,7 @@ public:
     void setSpeedMultiplier(const std::string& name, float value);
     void updateComputationTime();
     std::int64_t getWaitingTime() const { return seating_.getWaitingTime(); }
+    std::int64_t getThinkingTime() const { return seating_.getThinkingTime(); }
     static float getSpeedFactor(unsigned button) { return speedFactors(button); }
 
     // Controller shortcuts.
@@ -144,6 +145,9 @@ private:
     void setTitle(stage::Button* button, const char* title);
     void seatPlayers();
     void seatUser(bool finished);
+    // The computer seat shown at that index, or null when the user plays it.
+    AiPlayer* findPlayingComputer(unsigned seat) const;
+    void showTurnComing(unsigned seat);
 
     PointMode pointMode_ = PointMode::Casino;
     bool userBound_ = false;
@@ -157,7 +161,9 @@ private:
     SeatAssigner seating_{seats_, rankingRows_};
     MatchSaver saver_{seats_};
     SeatBinder binder_{userSeat_, deck_};
-    EventPacer pacer_{[this] { runPendingBottomCheck(); }};
+    EventPacer pacer_{{[this] { runPendingBottomCheck(); },
+                       [this](unsigned seat) { showTurnComing(seat); },
+                       [this](unsigned seat) { return findPlayingComputer(seat) != nullptr; }}};
     bool bottomCheckPending_ = false;
     unsigned speedStep_ = table::SpeedFactors.size() - 1;
 

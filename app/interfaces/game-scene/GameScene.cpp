@@ -634,6 +634,7 @@ void GameScene::handleEvents() {
             [this](const State& state) {
                 newGame();
                 if (state.isOver()) {
+                    setShown(sortButton_, false);
                     gameOver();
                     return;
                 }

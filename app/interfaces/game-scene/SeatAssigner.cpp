@@ -149,9 +149,10 @@ void SeatAssigner::updateComputationTime() {
     const auto timing = computeSeatTiming(speed, level);
     // A countdown of 0 would restart forever.
     waitingTime_ = std::max(timing.waiting, table::MinimumWaitingMilliseconds);
+    thinkingTime_ = std::min(timing.thinking, waitingTime_);
     for (AiPlayer* seat : seats_) {
         seat->setWaitingDuration(waitingTime_);
-        seat->setThinkingDuration(std::min(timing.thinking, waitingTime_));
+        seat->setThinkingDuration(thinkingTime_);
         seat->setLevel(level);
     }
 }

@@ -36,6 +36,7 @@ public:
     void setSpeedMultiplier(const std::string& name, float value);
     void updateComputationTime();
     std::int64_t getWaitingTime() const { return waitingTime_; }
+    std::int64_t getThinkingTime() const { return thinkingTime_; }
 
 private:
     // Whether a computer seat had to give up the user's profile.
@@ -46,6 +47,7 @@ private:
     std::vector<PlayerProfile> profiles_;
     std::unordered_map<std::string, float> speedMultipliers_;
     std::int64_t waitingTime_ = 1000;
+    std::int64_t thinkingTime_ = 1000;
 };
 
 }  // namespace lanterra

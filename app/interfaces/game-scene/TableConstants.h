@@ -32,6 +32,10 @@ inline constexpr unsigned char PushBackGrey = 200;
 inline constexpr float PlayedMaxWidthShare = 0.5f;
 inline constexpr float PlayedMaxDelta = 25.0f;
 inline constexpr float PlayedTilt = 5.0f;
+// The arrow beside the newest play points at the seat that played it, this
+// far out from the play's edge.
+inline constexpr float OwnerArrowScale = 0.25f;
+inline constexpr float OwnerArrowGap = 4.0f;
 inline constexpr float SlamScale = 3.55f;
 inline constexpr unsigned char SlamOpacity = 128;
 inline constexpr float SlamHold = 0.1f;

@@ -1,5 +1,7 @@
 #include "app/interfaces/home-scene/LightSweep.h"
 
+#include <algorithm>
+
 #include "gx/action/Sequence.h"
 #include "gx/action/Spawn.h"
 #include "platform/core/actions/FadeOut.h"
@@ -22,8 +24,9 @@ void LightSweep::attach(stage::Node* button) {
     const stage::Size size = button->getContentSize();
     auto* frame = stage::Layout::create();
     frame->setClippingEnabled(true);
-    frame->setContentSize({size.width - InsetWidth, size.height - InsetHeight});
-    frame->setPosition({InsetWidth / 2, InsetHeight / 2});
+    const float face = size.height - InsetHeight;
+    frame->setContentSize({std::max(size.width - face, 0.0f), face});
+    frame->setPosition({face / 2, InsetHeight / 2});
     button->addChild(frame);
 
     const stage::Vec2 start{-size.width / 2, size.height / 2};

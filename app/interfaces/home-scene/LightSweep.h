@@ -15,8 +15,8 @@ struct LightSweep {
     static constexpr float VisibleSeconds = 1.3f;
     static constexpr float FadeSeconds = 0.2f;
     static constexpr float PauseSeconds = 2.0f;
-    // The streak stays off the button's rounded ends and its drop shadow.
-    static constexpr float InsetWidth = 18;
+    // The streak stays off the button's drop shadow, and off its rounded
+    // ends: a pill's end is a half circle as wide as half the face is high.
     static constexpr float InsetHeight = 8;
 
     static void attach(stage::Node* button);

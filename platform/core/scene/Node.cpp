@@ -607,6 +607,10 @@ void Node::visitList(std::vector<Node*>& list, bool negative, Renderer& renderer
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty) {
     if (!visible_) {
+        // A hidden subtree is not walked, so a move of an ancestor must be
+        // remembered here: the node is drawn from its cached world transform
+        // once it shows again, while touches and boxes use the live one.
+        worldDirty_ = worldDirty_ || parentDirty;
         return;
     }
     const bool dirty = parentDirty || worldDirty_;

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "platform/core/base/Create.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Scale9Sprite.h"
@@ -38,6 +39,41 @@ TEST_F(BatchTest, InvisibleSubtreesDrawNothing) {
     scene_->addChild(parent);
     parent->setVisible(false);
     EXPECT_EQ(draw().quads, 0);
+}
+
+// A button hidden while its seat slides into place must be drawn, once it
+// shows, where its box is: at the seat's new place.
+TEST_F(BatchTest, ANodeShownAgainDrawsWhereAnAncestorMovedMeanwhile) {
+    struct Recorder : Node {
+        void draw(Renderer&, const AffineTransform& transform) override { drawnAt = transform; }
+        AffineTransform drawnAt;
+    };
+    auto* seat = Node::create();
+    auto* panel = Node::create();
+    auto* button = makeAutoreleased<Recorder>();
+    button->setPosition(10, 20);
+    panel->addChild(button);
+    seat->addChild(panel);
+    scene_->addChild(seat);
+    const auto frame = [this] {
+        Renderer renderer(false);
+        scene_->visit(renderer, AffineTransform::identity(), false);
+    };
+    Node* const hidden[] = {button, panel};
+    float y = 0;
+    for (Node* node : hidden) {
+        SCOPED_TRACE(node == button ? "the button hidden" : "its panel hidden");
+        frame();
+        node->setVisible(false);
+        y -= 45;
+        seat->setPositionY(y);
+        frame();
+        node->setVisible(true);
+        frame();
+        EXPECT_FLOAT_EQ(button->drawnAt.tx, button->getNodeToWorldTransform().tx);
+        EXPECT_FLOAT_EQ(button->drawnAt.ty, button->getNodeToWorldTransform().ty);
+        EXPECT_FLOAT_EQ(button->drawnAt.ty, 20 + y);
+    }
 }
 
 TEST_F(BatchTest, NineSliceKeepsCornersAndStretchesTheMiddle) {

@@ -1,6 +1,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <set>
 
@@ -34,6 +36,40 @@ TEST(Generator, PicturesAreUniqueAndRepeatable) {
             EXPECT_TRUE(samePixels(a.get(), b.get()));
             EXPECT_EQ(cairo_image_surface_get_width(a.get()),
                       static_cast<int>(std::lround(it->width * scale)));
+        }
+    }
+}
+
+// Pictures stretched as nine slices end in nothing at their edge, or the
+// stretched edge shows as a faint box round the halo.
+TEST(Generator, StretchedHalosFadeOutAtTheirEdge) {
+    const auto recipes = assets::Recipes::load(THIRTEEN_RESOURCE_SOURCE);
+    const auto pictures = assets::Generator::pictures(recipes);
+    for (const char* name : {"selected-level.png", "avatar-border.png"}) {
+        SCOPED_TRACE(name);
+        const auto it = std::find_if(pictures.begin(), pictures.end(),
+                                     [&](const auto& p) { return p.name == name; });
+        ASSERT_NE(it, pictures.end());
+        for (double scale : {1.0, 2.0}) {
+            SCOPED_TRACE(scale);
+            const auto surface = it->render(scale);
+            cairo_surface_flush(surface.get());
+            const int w = cairo_image_surface_get_width(surface.get());
+            const int h = cairo_image_surface_get_height(surface.get());
+            const int stride = cairo_image_surface_get_stride(surface.get());
+            const unsigned char* data = cairo_image_surface_get_data(surface.get());
+            // ARGB32 in native order: alpha is the top byte of each pixel.
+            auto alpha = [&](int x, int y) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, data + y * stride + 4 * x, 4);
+                return static_cast<int>(pixel >> 24);
+            };
+            int edge = 0;
+            for (int i = 0; i < w; ++i)
+                edge = std::max({edge, alpha(i, 0), alpha(i, h - 1)});
+            for (int j = 0; j < h; ++j)
+                edge = std::max({edge, alpha(0, j), alpha(w - 1, j)});
+            EXPECT_LE(edge, 2);
         }
     }
 }

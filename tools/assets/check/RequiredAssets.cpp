@@ -37,9 +37,10 @@ RequiredAssets RequiredAssets::list() {
         }
     }
     for (const char* name :
-         {"btn-sound-on.png", "btn-sound-off.png", "logo-splash.png", "light.png",
-          "rounding-effect.png", "indicator-arrow.png", "Nhat.png", "Nhi.png", "Ba.png", "Bet.png",
-          "TuQuy.png", "Badoithong.png",
+         {"btn-sound-on.png", "btn-sound-off.png", "btn-music-on.png", "btn-music-off.png",
+          "logo-splash.png", "light.png", "strong-hand.png", "rounding-effect.png",
+          "indicator-arrow.png", "Nhat.png", "Nhi.png", "Ba.png", "Bet.png", "TuQuy.png",
+          "Badoithong.png",
           // emotions, in the order of the emotion table
           "ahhh.png", "angry.png", "chongmat.png", "cry.png", "cry-2.png", "cry-3.png", "gg.png",
           "hehe.png", "hehe-2.png", "hehe-3.png", "killyou.png", "killyou-2.png", "oops.png",

@@ -75,6 +75,23 @@ void lightBar(cairo_t* cr) {
     cairo_pattern_destroy(along);
 }
 
+// The badge beside the hand while it holds a strong combination: a gold
+// burst round a red gem, shaped and opaque so it reads as a marker.
+void strongHand(cairo_t* cr, const Palette& p) {
+    // Drawn on a 40-unit grid into a 20-point picture: it pulses from its own size.
+    cairo_scale(cr, 0.5, 0.5);
+    auto burst = [](cairo_t* c) { shapes::star(c, 20, 20, 18, 12, 10); };
+    Shadow::cast(cr, burst, 1.5, 0, 1.2, {0, 0, 0, 0.45});
+    burst(cr);
+    shapes::fillVertical(cr, p["gold-light"], p["gold-dark"], 2, 38, true);
+    shapes::stroke(cr, p["gold-deep"], 1.2);
+    shapes::circle(cr, 20, 20, 8);
+    shapes::fillVertical(cr, p["suit-red"].shade(0.25), p["suit-red"].shade(-0.3), 12, 28, true);
+    shapes::stroke(cr, p["gold-deep"], 1.0, true);
+    shapes::gloss(cr, 12, 20, 0.5);
+    cairo_new_path(cr);
+}
+
 void rays(cairo_t* cr, const Palette& p) {
     const double c = 64;
     cairo_pattern_t* fade = cairo_pattern_create_radial(c, c, 6, c, c, 62);
@@ -136,6 +153,30 @@ void panel(cairo_t* cr, const Palette& p, double w, double h, bool dark) {
     shapes::stroke(cr, p["gold"].withAlpha(0.35), 0.8);
 }
 
+// Fades what is drawn to nothing over the outer `fade` points of a square
+// picture: a glow cut off at the picture's edge shows as a faint box once
+// the picture is stretched as nine slices.
+void fadeEdges(cairo_t* cr, double size, double fade) {
+    struct Ramp {
+        double x0, y0, x1, y1;
+    };
+    const Ramp ramps[] = {
+        {0, 0, fade, 0}, {size, 0, size - fade, 0}, {0, 0, 0, fade}, {0, size, 0, size - fade}};
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    for (const Ramp& r : ramps) {
+        cairo_pattern_t* ramp = cairo_pattern_create_linear(r.x0, r.y0, r.x1, r.y1);
+        // Nothing at all in the outermost pixel, at either scale.
+        cairo_pattern_add_color_stop_rgba(ramp, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(ramp, 0.4, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(ramp, 1, 0, 0, 0, 1);
+        cairo_set_source(cr, ramp);
+        cairo_paint(cr);
+        cairo_pattern_destroy(ramp);
+    }
+    cairo_restore(cr);
+}
+
 // A square gold frame with a soft glow, `inset` from the 48-point picture's edge.
 void glowingFrame(cairo_t* cr, double inset, double radius, double glow, const Colour& line,
                   double width, const Colour& halo) {
@@ -148,6 +189,7 @@ void glowingFrame(cairo_t* cr, double inset, double radius, double glow, const C
             cairo_stroke(c);
         },
         glow, 0, 0, halo);
+    fadeEdges(cr, 48, inset / 2);
     shapes::roundedRect(cr, inset, inset, side, side, radius);
     shapes::stroke(cr, line, width);
 }
@@ -192,6 +234,7 @@ void Chrome::add(const Recipes& recipes, std::vector<Picture>& out) {
     out.push_back(
         {"logo-splash.png", 220, 124, [=, &p](cairo_t* cr) { logo(cr, p, title, subtitle); }});
     out.push_back({"light.png", 24, 64, lightBar});
+    out.push_back({"strong-hand.png", 20, 20, [&p](cairo_t* cr) { strongHand(cr, p); }});
     out.push_back({"rounding-effect.png", 128, 128, [&p](cairo_t* cr) { rays(cr, p); }});
     out.push_back({"indicator-arrow.png", 80, 92, [&p](cairo_t* cr) { arrow(cr, p); }});
     out.push_back({"panel-dialog.png", 96, 96, [&p](cairo_t* cr) { panel(cr, p, 96, 96, false); }});

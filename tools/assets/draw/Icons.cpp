@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Shadow.h"
 #include "core/Shapes.h"
@@ -40,6 +41,27 @@ void speaker(cairo_t* cr) {
     cairo_line_to(cr, -0.26, 0.14);
     cairo_line_to(cr, -0.45, 0.14);
     cairo_close_path(cr);
+}
+
+// Two beamed eighth notes: the music, not the speaker of the sound effects.
+void notes(cairo_t* cr) {
+    for (const auto& [x, y] : {std::pair{-0.2, 0.26}, std::pair{0.22, 0.18}}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, -0.35);
+        cairo_scale(cr, 1.0, 0.72);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 0.15, 0, 2 * M_PI);
+        cairo_restore(cr);
+    }
+    bar(cr, -0.1, -0.34, 0.08, 0.6);
+    bar(cr, 0.32, -0.42, 0.08, 0.6);
+    cairo_move_to(cr, -0.1, -0.34);
+    cairo_line_to(cr, 0.4, -0.44);
+    cairo_line_to(cr, 0.4, -0.28);
+    cairo_line_to(cr, -0.1, -0.18);
+    cairo_close_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 void arrowLeft(cairo_t* cr) {
@@ -199,6 +221,17 @@ const std::map<std::string, GlyphFn>& glyphs() {
              cairo_line_to(cr, 0.44, 0.16);
              cairo_move_to(cr, 0.44, -0.16);
              cairo_line_to(cr, 0.14, 0.16);
+             cairo_stroke(cr);
+         }},
+        {"music-on", notes},
+        {"music-off",
+         [](cairo_t* cr) {
+             notes(cr);
+             cairo_fill(cr);
+             cairo_set_line_width(cr, 0.1);
+             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+             cairo_move_to(cr, -0.42, -0.42);
+             cairo_line_to(cr, 0.42, 0.42);
              cairo_stroke(cr);
          }},
         {"hand", hand},

@@ -234,6 +234,44 @@ void CardSpriteCollection::arrangeCard(CardSprite* sprite, CardSprite* before) {
     rearrange(0, getDefaultCardComparator(), false);
 }
 
+namespace {
+
+std::vector<float> slotCentres(const std::vector<CardSprite*>& sprites) {
+    std::vector<float> centres;
+    for (const CardSprite* sprite : sprites)
+        centres.push_back(sprite->getPositionX());
+    std::sort(centres.begin(), centres.end());
+    return centres;
+}
+
+}  // namespace
+
+void CardSpriteCollection::moveCard(CardSprite* sprite, std::size_t index) {
+    auto from = std::find(cardSprites_.begin(), cardSprites_.end(), sprite);
+    if (from == cardSprites_.end())
+        return;
+    const std::vector<float> centres = slotCentres(cardSprites_);
+    cardSprites_.erase(from);
+    cardSprites_.insert(cardSprites_.begin() + std::min(index, cardSprites_.size()), sprite);
+    for (std::size_t i = 0; i < cardSprites_.size(); ++i) {
+        cardSprites_[i]->setLocalZOrder(static_cast<int>(i));
+        cardSprites_[i]->setPositionX(centres[i]);
+    }
+}
+
+std::size_t CardSpriteCollection::findSlot(float x) const {
+    if (cardSprites_.empty())
+        return 0;
+    const std::vector<float> centres = slotCentres(cardSprites_);
+    const float halfWidth = cardSprites_.front()->getContentSize().width / 2;
+    std::size_t slot = 0;
+    for (std::size_t i = 1; i < centres.size(); ++i) {
+        if (x >= centres[i] - halfWidth)
+            slot = i;
+    }
+    return slot;
+}
+
 void CardSpriteCollection::sort(SortOrder order) {
     if (collection_.empty())
         return;

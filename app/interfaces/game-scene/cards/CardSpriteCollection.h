@@ -57,6 +57,12 @@ public:
     // Moves `sprite` to just before `before` (to the end when `before` is
     // not in the row) and lays the row out at once.
     void arrangeCard(CardSprite* sprite, CardSprite* before);
+    // Moves `sprite` to place `index` of the row (the last place when past
+    // it); the others close ranks. Only across: a raised card stays raised.
+    void moveCard(CardSprite* sprite, std::size_t index);
+    // The place of the row whose uncovered strip holds `x` (in this node's
+    // space); left of the row the first, right of it the last.
+    std::size_t findSlot(float x) const;
     void sort(SortOrder order);
     void playWavingAnimation() const;
 

@@ -30,7 +30,9 @@ constexpr std::array<stage::Vec2, 4> SeatPlaces = {
 
 constexpr stage::Color4B DebugOutline{0, 0, 0, 200};
 constexpr int DebugOutlineWidth = 2;
-constexpr float RevealedShareOfWidth = 0.7f;
+// A hand turned up at the end of a deal: the side seats' rows leave room
+// between them for the bottom seat's medal.
+constexpr float RevealedShareOfWidth = 0.52f;
 constexpr float RevealedMaxDelta = 18.0f;
 constexpr const char* FlowerEffectFile = "particles/particle_flower.plist";
 
@@ -278,10 +280,15 @@ void AiPlayer::onGameOver() {
 
 void AiPlayer::onStateSnapshot(const engine::tarn::State& state) {
     const unsigned seat = getPlayerIndex();
-    updatePassingState(state.isPassed(seat));
-    updateTurnState(state.getNextPlayerIndex() == seat);
+    // A deal that is over shows as it ended: nobody on turn, no passes, the
+    // frozen hands turned up.
+    const bool running = !state.isOver();
+    updatePassingState(running && state.isPassed(seat));
+    updateTurnState(running && state.getNextPlayerIndex() == seat);
     updateCounter(state.getCollection(seat));
     updateRankingState(state.getRanking(seat), state.getCollection(seat));
+    if (!running)
+        onGameOver();
     showMoneyInCasino();
     showChangedPoints(static_cast<int>(getChangedMoney(state.getPoints(seat), getPointMode())),
                       seat == 0);

@@ -1,18 +1,21 @@
 #pragma once
-// The finger on the human seat's hand. In select mode a tap flips the card
-// under it and a slide flips each card it enters; in rearrange mode the card
-// under the finger is picked up as a copy that follows it, and the card
-// lands before the card whose left share the copy touches. Which card is
+// The finger on the human seat's hand. A tap flips the card under it and a
+// slide along the row flips each card it enters. A card pulled out of the
+// row (the finger leaves the row up or down), or held still under the
+// finger for a moment, is picked up instead: the selection goes back to
+// what it was before the touch, a copy of the card follows the finger, and
+// the card takes the place in the row the finger points at. In rearrange
+// mode every drag moves a card and nothing is selected. Which card is
 // selected is the seat's business: the gestures only ask it to flip one.
 #include <functional>
 #include <vector>
 
 #include "gx/node/NodeFunctions.h"
+#include "platform/core/base/Vec2.h"
 
 namespace stage {
 class Node;
 class Touch;
-struct Vec2;
 }  // namespace stage
 
 namespace lanterra {
@@ -22,6 +25,8 @@ class CardSpriteCollection;
 
 class HandGestures {
 public:
+    static constexpr const char* LongPressKey = "hand-long-press";
+
     struct Hooks {
         // Flips the selection of a card.
         std::function<void(CardSprite*)> flip;
@@ -54,8 +59,11 @@ private:
     const std::vector<CardSprite*>& sprites() const;
     // The top-most hand card under a point in world space, or the card count.
     std::size_t findCardAt(const stage::Vec2& world) const;
+    bool hasLeftTheRow(const stage::Vec2& world) const;
+    void slide(const stage::Vec2& world);
     void pickUp(CardSprite* card);
-    void drag(const stage::Vec2& delta);
+    void restoreSelection();
+    void drag(const stage::Vec2& world);
     void drop();
 
     stage::Node& seat_;
@@ -65,8 +73,15 @@ private:
     bool selectMode_ = true;
     // One flag a card: whether the finger is still on it in this gesture.
     std::vector<bool> touched_;
+    // The card the touch began on, and the selection before the touch.
+    CardSprite* pressedCard_ = nullptr;
+    std::vector<CardSprite*> selectedBefore_;
+    bool slideAllowed_ = false;
+    stage::Vec2 pressedAt_;
     CardSprite* dragCopy_ = nullptr;
     CardSprite* draggedCard_ = nullptr;
+    // From the finger to the copy's centre, in the seat's space.
+    stage::Vec2 grabOffset_;
 };
 
 }  // namespace lanterra

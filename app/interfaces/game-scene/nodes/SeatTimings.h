@@ -52,10 +52,10 @@ inline constexpr unsigned BlinkCount = 3;
 // The seat grumbles every two minutes while the table waits for the user.
 inline constexpr float WaitingTooLong = 120.0f;
 
-// Dragging: the copy follows the finger; a card lands before another when
-// it touches that card's left share.
-inline constexpr float DragFollow = 0.01f;
-inline constexpr float DropShare = 0.4f;
+// A card is picked up to be moved when the finger leaves the row this far
+// above or below the card, or rests on the card this long.
+inline constexpr float PullOutMargin = 8.0f;
+inline constexpr float LongPressDelay = 0.5f;
 
 // About to be frozen: still all 13 cards while another seat has fewer than 4.
 inline constexpr unsigned AlmostOutCards = 4;

@@ -4,8 +4,10 @@
 #include "app/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "app/interfaces/game-scene/nodes/MoveSuggestions.h"
 #include "app/interfaces/game-scene/nodes/PointsLabel.h"
+#include "app/interfaces/game-scene/nodes/RefusalText.h"
 #include "app/interfaces/game-scene/nodes/SeatTimings.h"
 #include "app/services/ServiceLocator.h"
+#include "app/widgets/MultilingualLabel.h"
 #include "app/widgets/SceneBinding.h"
 #include "engine/tarn/Checker.h"
 #include "engine/tarn/TarnController.h"
@@ -64,7 +66,8 @@ bool UserPlayer::onAssignCCBMemberVariable(stage::Ref*, const std::string& name,
          LANTERRA_MEMBER(cardSpriteCollection_), LANTERRA_MEMBER(avatarSprite_),
          LANTERRA_MEMBER(moneyAvatarSprite_), LANTERRA_MEMBER(pointsLabel_),
          LANTERRA_MEMBER(emotionContainer_), LANTERRA_MEMBER(handSprite_),
-         LANTERRA_MEMBER(specialCombinationIndicator_), LANTERRA_MEMBER(luckyStar_)});
+         LANTERRA_MEMBER(specialCombinationIndicator_), LANTERRA_MEMBER(luckyStar_),
+         LANTERRA_MEMBER(refusalLabel_)});
 }
 
 bool UserPlayer::onResolveSelector(stage::Ref*, const std::string& selector, stage::Node*) {
@@ -80,8 +83,8 @@ void UserPlayer::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
         cardSpriteCollection_->setMaxWidth(timing::UserHandShareOfWidth * width);
         cardSpriteCollection_->setMaxDelta(timing::UserHandMaxDelta);
     }
-    for (stage::Node* hidden : std::initializer_list<stage::Node*>{pointsLabel_, handSprite_,
-                                                                   cuopCaiButton_, khongButton_})
+    for (stage::Node* hidden : std::initializer_list<stage::Node*>{
+             pointsLabel_, handSprite_, cuopCaiButton_, khongButton_, refusalLabel_})
         setShown(hidden, false);
     chooseAvatar(avatarSprite_, moneyAvatarSprite_);
     gestures_.setHand(cardSpriteCollection_);
@@ -97,11 +100,15 @@ void UserPlayer::placeAvatars() {
         return;
     const float width = stage::Director::getInstance().getWinSize().width;
     const float avatarX = timing::UserAvatarMargin - width / 2;
-    for (stage::Node* node : std::initializer_list<stage::Node*>{avatarSprite_, moneyAvatarSprite_,
-                                                                 emotionContainer_}) {
+    for (stage::Node* node :
+         std::initializer_list<stage::Node*>{avatarSprite_, moneyAvatarSprite_}) {
         if (node != nullptr)
             node->setPositionX(avatarX);
     }
+    // Emotions are centred on their container: over the avatar's middle, so
+    // all of one shows.
+    if (emotionContainer_ != nullptr)
+        emotionContainer_->setPositionX(avatarX + active->getContentSize().width / 2);
     const float avatarRight = avatarX + active->getContentSize().width;
     if (cardSpriteCollection_ != nullptr)
         cardSpriteCollection_->setPositionX(avatarRight + timing::UserHandGap);
@@ -282,15 +289,30 @@ void UserPlayer::onAutoArrangeButtonPressed() {
 // --- playing ---
 
 bool UserPlayer::verify(const CardCollection& selection) const {
+    return getRefusal(selection) == engine::tarn::Refusal::None;
+}
+
+engine::tarn::Refusal UserPlayer::getRefusal(const CardCollection& selection) const {
     if (leadTaken_ && Checker::is3DoiThong(selection))
-        return true;
-    const CardCollection hand = cardSpriteCollection_ != nullptr
-                                    ? cardSpriteCollection_->getCollection()
-                                    : CardCollection{};
-    if (Checker::isOnly2AndFoaks(hand - selection))
-        return false;
+        return engine::tarn::Refusal::None;
     const auto* controller = getTarnController();
-    return controller != nullptr && controller->verify(selection);
+    const auto* state = controller != nullptr ? controller->getCurrentState() : nullptr;
+    if (state == nullptr)
+        return engine::tarn::Refusal::Empty;
+    return engine::tarn::RefusalReason::of(*state, getPlayerIndex(), selection);
+}
+
+// One line beside the buttons says why Play stays grey.
+void UserPlayer::showRefusal(bool turn, const CardCollection& selection) {
+    if (refusalLabel_ == nullptr)
+        return;
+    const auto* controller = getTarnController();
+    const auto* state = controller != nullptr ? controller->getCurrentState() : nullptr;
+    const RefusalText text =
+        turn && state != nullptr ? RefusalText::of(getRefusal(selection), *state) : RefusalText{};
+    refusalLabel_->setVisible(!text.key.empty());
+    if (!text.key.empty())
+        refusalLabel_->setKey(text.key, text.arguments);
 }
 
 void UserPlayer::updatePlayingState(bool turn, const CardCollection& selection) {
@@ -299,6 +321,7 @@ void UserPlayer::updatePlayingState(bool turn, const CardCollection& selection) 
         if (turn)
             playButton_->setEnabled(!selection.empty() && verify(selection));
     }
+    showRefusal(turn, selection);
     for (AvatarSprite* avatar : {avatarSprite_, moneyAvatarSprite_}) {
         if (avatar == nullptr)
             continue;
@@ -581,7 +604,7 @@ void UserPlayer::onGameOver() {
 void UserPlayer::onStateSnapshot(const engine::tarn::State& state) {
     // A restored deal is not dealt again: its hand takes touches from here.
     gestures_.setEnabled(!state.isOver());
-    turn_ = state.getNextPlayerIndex() == 0;
+    turn_ = !state.isOver() && state.getNextPlayerIndex() == 0;
     const CardCollection hand = state.getCollection(0);
     const bool newRound = state.isNewRound();
     if (turn_ && newRound) {

@@ -14,6 +14,7 @@
 #include "app/interfaces/game-scene/nodes/CardPlayer.h"
 #include "app/interfaces/game-scene/nodes/HandGestures.h"
 #include "app/interfaces/game-scene/nodes/SeatEffects.h"
+#include "engine/tarn/RefusalReason.h"
 #include "gx/node/NodeFunctions.h"
 #include "platform/reader/ReaderCallbacks.h"
 #include "platform/ui/Widget.h"
@@ -28,6 +29,7 @@ class Touch;
 namespace lanterra {
 
 class AvatarSprite;
+class MultilingualLabel;
 class PointsLabel;
 
 class UserPlayer : public CardPlayer,
@@ -92,6 +94,9 @@ public:
 
     // Playing.
     bool verify(const CardCollection& selection) const;
+    // Why the selection may not be played on the deal as it stands.
+    engine::tarn::Refusal getRefusal(const CardCollection& selection) const;
+    MultilingualLabel* getRefusalLabel() const { return refusalLabel_; }
     void updatePlayingState(bool turn, const CardCollection& selection);
     void updatePlayingState(bool turn);
     void onPlayButtonPressed();
@@ -154,6 +159,7 @@ private:
     bool afterTap();
     void afterMove(unsigned seat);
     void showPassMarker();
+    void showRefusal(bool turn, const CardCollection& selection);
     void placeAvatars();
     void onSettingWritten(unsigned id, const std::string& value);
     const std::vector<CardSprite*>& handSprites() const;
@@ -170,6 +176,7 @@ private:
     stage::Sprite* handSprite_ = nullptr;
     stage::Sprite* specialCombinationIndicator_ = nullptr;
     stage::Sprite* luckyStar_ = nullptr;
+    MultilingualLabel* refusalLabel_ = nullptr;
 
     bool turn_ = false;
     bool quickSelectArmed_ = false;

@@ -10,6 +10,7 @@
 #include "engine/tarn/StateEvents.h"
 #include "gx/action/Sequence.h"
 #include "gx/action/Spawn.h"
+#include "gx/node/NodeFunctions.h"
 #include "platform/core/actions/ActionEase.h"
 #include "platform/core/actions/ActionFloat.h"
 #include "platform/core/actions/FadeOut.h"
@@ -23,6 +24,7 @@
 #include "platform/core/base/Create.h"
 #include "platform/core/base/Random.h"
 #include "platform/core/scene/Director.h"
+#include "platform/render/Sprite.h"
 
 namespace lanterra {
 
@@ -35,6 +37,11 @@ namespace {
 constexpr std::uint32_t JackOfHearts = 35;
 constexpr std::uint32_t KingOfSpades = 40;
 constexpr unsigned BigPlaySize = 5;
+
+constexpr const char* OwnerArrowFrame = "indicator-arrow.png";
+// Named so that a dump of the table shows whose play is on top.
+constexpr const char* OwnerArrowName = "pileOwner";
+constexpr int OwnerArrowZOrder = 10;
 
 const std::vector<Sound> CardSounds = {Sound::DrawCard0, Sound::DrawCard1};
 const std::vector<Sound> TauntSounds = {Sound::TauntTasty, Sound::TauntFool, Sound::TauntGiveUp,
@@ -82,7 +89,12 @@ void PlayCardContainer::addListeners() {
     listenerList_->addListener<StateSnapshotListener>(
         [this](const State& state) {
             clear();
+            // The last play of a finished deal left the table with its end.
+            if (state.isOver())
+                return;
             createNewCollection(state.getWinningCollection(), 0);
+            if (state.getWinningPlayerIndex() != kNoPlayer)
+                showOwner(state.getWinningPlayerIndex());
         },
         0);
 }
@@ -101,6 +113,36 @@ void PlayCardContainer::clear() {
         currentCollection_->removeFromParent();
     lastCollection_ = nullptr;
     currentCollection_ = nullptr;
+    if (ownerArrow_ != nullptr)
+        ownerArrow_->setVisible(false);
+}
+
+void PlayCardContainer::showOwner(unsigned seat) {
+    if (currentCollection_ == nullptr || currentCollection_->getCardSprites().empty())
+        return;
+    if (ownerArrow_ == nullptr) {
+        ownerArrow_ = stage::Sprite::createWithSpriteFrameName(OwnerArrowFrame);
+        if (ownerArrow_ == nullptr)
+            return;
+        ownerArrow_->setName(OwnerArrowName);
+        ownerArrow_->setScale(table::OwnerArrowScale);
+        addChild(ownerArrow_, OwnerArrowZOrder);
+    }
+    // Seats sit below, right, above and left of the table, in index order;
+    // the arrow's picture points down.
+    static constexpr std::array<stage::Vec2, 4> Directions = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+    static constexpr std::array<float, 4> Rotations = {0, 270, 180, 90};
+    const std::size_t side = seat % Directions.size();
+    const stage::Vec2 direction = Directions[side];
+    const stage::Rect cards = gx::getCascadeContentSize(currentCollection_, 1);
+    const stage::Size arrow = ownerArrow_->getContentSize() * table::OwnerArrowScale;
+    const float reach = direction.x != 0
+                            ? (cards.size.width * table::PlayedScale + arrow.height) / 2
+                            : (cards.size.height * table::PlayedScale + arrow.height) / 2;
+    const stage::Vec2 centre = currentCollection_->getPosition();
+    ownerArrow_->setRotation(Rotations[side]);
+    ownerArrow_->setPosition(centre + direction * (reach + table::OwnerArrowGap));
+    ownerArrow_->setVisible(true);
 }
 
 void PlayCardContainer::playCollection(unsigned seat, const CardCollection& cards, float duration,
@@ -262,6 +304,7 @@ void PlayCardContainer::onPlay(unsigned seat, const CardCollection& previous,
         user->setPlayLongStraight(true);
     ServiceLocator::getAudio()->playRandomSoundEffectInList(style.sounds);
     playCollection(seat, played, table::PlayDuration, style.slam);
+    showOwner(seat);
 }
 
 }  // namespace lanterra

@@ -13,6 +13,10 @@
 #include "platform/reader/ReaderCallbacks.h"
 #include "platform/ui/Widget.h"
 
+namespace stage {
+class Sprite;
+}
+
 namespace lanterra {
 
 class CardSpriteCollection;
@@ -61,6 +65,10 @@ public:
     static PlayStyle choosePlayStyle(const CardCollection& previous, const CardCollection& played,
                                      bool bySeatZero);
 
+    // Points the owner arrow at the seat whose play is the newest.
+    void showOwner(unsigned seat);
+    stage::Sprite* getOwnerArrow() const { return ownerArrow_; }
+
     CardSpriteCollection* getLastCollection() const { return lastCollection_; }
     CardSpriteCollection* getCurrentCollection() const { return currentCollection_; }
 
@@ -70,6 +78,7 @@ private:
 
     CardSpriteCollection* lastCollection_ = nullptr;
     CardSpriteCollection* currentCollection_ = nullptr;
+    stage::Sprite* ownerArrow_ = nullptr;
     std::unique_ptr<engine::core::StateListenerList> listenerList_;
 };
 

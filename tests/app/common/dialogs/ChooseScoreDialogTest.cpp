@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/common/dialogs/ChooseScoreDialog.h"
 #include "app/common/dialogs/GameUtils.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/app/common/dialogs/DialogFixture.h"
@@ -64,6 +67,37 @@ TEST_F(ChooseScoreDialogTest, AStoredChoiceWithoutAGoalSelectsTheFirst) {
         EXPECT_EQ(gx::get<Data<DataKey::ScoreGoalIndex>>(), 0);
         dialog->onBackButtonPressed();
         step(3);
+    }
+}
+
+// Every rank's name reads on the panel's navy and ends inside its frame.
+TEST_F(ChooseScoreDialogTest, EveryRankNameIsLegibleAndInsideThePanel) {
+    const auto brightness = [](const stage::Color4B& c) {
+        return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255;
+    };
+    // The first star count of each rank.
+    const int firstStars[GameUtils::RankCount] = {0, 3, 7, 12, 17, 22, 27, 32, 37, 42};
+    for (const Language language : {Language::English, Language::Vietnamese}) {
+        for (int rank = 0; rank < GameUtils::RankCount; ++rank) {
+            SCOPED_TRACE(GameUtils::getNameVipText(rank, language));
+            gx::set<Data<DataKey::Stars>>(firstStars[rank]);
+            gx::set<Data<DataKey::InterfaceLanguage>>(language);
+            auto* dialog = show(ChooseScoreDialog::openNode());
+            ASSERT_NE(dialog, nullptr);
+            const stage::Text* label = dialog->getVipLabel();
+            ASSERT_EQ(GameUtils::getVipInfo(gx::get<Data<DataKey::Stars>>()).first, rank);
+            // The brighter of the text and its ring stands out from the navy.
+            const stage::Label* text = label->getVirtualRenderer();
+            const float lit =
+                std::max(brightness(text->getTextColor()),
+                         text->isOutlineEnabled() ? brightness(text->getOutlineColor()) : 0.0f);
+            EXPECT_GT(lit, 0.3f);
+            const float right =
+                label->getPositionX() + label->getContentSize().width * label->getScaleX();
+            EXPECT_LE(right, dialog->getContentSize().width - 14) << "inside the frame";
+            dialog->onBackButtonPressed();
+            step(3);
+        }
     }
 }
 

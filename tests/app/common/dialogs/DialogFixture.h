@@ -197,9 +197,10 @@ private:
         }
     }
     static void addFrames() {
-        std::set<std::string> frames = {"big-icon-K-1.png", "classic-icon-K-1.png",
-                                        "btn-sound-on.png", "btn-sound-off.png",
-                                        "flag-en.png",      "flag-vi.png"};
+        std::set<std::string> frames = {
+            "big-icon-K-1.png",  "classic-icon-K-1.png", "btn-sound-on.png",
+            "btn-sound-off.png", "btn-music-on.png",     "btn-music-off.png",
+            "light.png",         "flag-en.png",          "flag-vi.png"};
         for (int i = 0; i < 10; ++i)
             frames.insert("vip" + std::to_string(i) + ".png");
         for (int i = 0; i < 4; ++i)

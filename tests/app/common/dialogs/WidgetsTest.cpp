@@ -64,12 +64,16 @@ TEST_F(WidgetsTest, SoundAndMusicButtonsSwitchTheirKindAndReportIt) {
     };
     auto& frames = stage::SpriteFrameCache::getInstance();
     EXPECT_EQ(frameOf(sound), frames.getSpriteFrameByName("btn-sound-on.png"));
+    EXPECT_EQ(frameOf(music), frames.getSpriteFrameByName("btn-music-on.png"))
+        << "each kind shows its own picture";
+    ASSERT_NE(frameOf(music), frameOf(sound));
 
     sound->onPressed();
     EXPECT_FALSE(audio_.sound);
     EXPECT_TRUE(audio_.music);
     EXPECT_EQ(frameOf(sound), frames.getSpriteFrameByName("btn-sound-off.png"));
     music->onPressed();
+    EXPECT_EQ(frameOf(music), frames.getSpriteFrameByName("btn-music-off.png"));
     music->onPressed();
     EXPECT_TRUE(audio_.music);
     EXPECT_EQ(analytics_.events,

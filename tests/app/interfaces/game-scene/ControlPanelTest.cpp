@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "TableFixture.h"
 #include "app/components/DataKey.h"
 #include "app/interfaces/game-scene/ControlPanel.h"
+#include "app/interfaces/game-scene/nodes/AiPlayer.h"
 #include "engine/core/StateListenerList.h"
 #include "engine/tarn/CardText.h"
 #include "engine/tarn/StateBuilder.h"
@@ -32,8 +34,10 @@ protected:
             },
             0);
         listeners_.addListener<TurnToBeatListener>(
-            [this](unsigned, bool, const CardCollection&, const CardCollection&) {
+            [this](unsigned seat, bool, const CardCollection&, const CardCollection&) {
                 delivered_.push_back({2, frame_});
+                if (onTurn_)
+                    onTurn_(seat);
             },
             0);
         listeners_.addListener<PassListener>(
@@ -69,6 +73,7 @@ protected:
     engine::core::StateListenerList listeners_;
     std::vector<Delivery> delivered_;
     int frame_ = 0;
+    std::function<void(unsigned)> onTurn_;
 };
 
 TEST_F(ControlPanelTest, TurnsWaitUntilMoreThanTheWaitingTimeHasPassed) {
@@ -106,6 +111,35 @@ TEST_F(ControlPanelTest, APlayShowsAtOnceAndTheTurnAfterItWaits) {
     queue(std::make_unique<TurnToBeatEvent>(0, false, CardCollection{}, CardCollection{}));
     frames(8, 0.1f);
     EXPECT_EQ(delivered_, (std::vector<Delivery>{{4, 1}, {2, 8}}));
+}
+
+// A computer seat that finds its move at once (a forced pass) still keeps
+// the table waiting for its thinking time; the user's moves go at once.
+TEST_F(ControlPanelTest, AComputerMoveWaitsForTheThinkingTimeAfterItsTurn) {
+    for (unsigned seat = 0; seat < 4; ++seat) {
+        AiPlayer* player = AiPlayer::create(seat, PointMode::Casino);
+        scene_->addChild(player);
+        panel_->addPlayer(player);
+    }
+    // The user plays seat 0: its computer substitute is hidden.
+    panel_->getBottomPlayer()->setVisible(false);
+    gx::set<Data<DataKey::Difficulty>>(3u);
+    panel_->setSpeedMultiplier("fast_forward", 0.5f);
+    ASSERT_EQ(panel_->getThinkingTime(), 250);
+    onTurn_ = [](unsigned seat) { queue(std::make_unique<PassEvent>(seat, CardCollection{})); };
+    struct Case {
+        unsigned seat;
+        int passFrame;  // the turn goes in frame 7
+    };
+    const Case cases[] = {{2, 10}, {0, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seat);
+        delivered_.clear();
+        frame_ = 0;
+        queue(std::make_unique<TurnToBeatEvent>(c.seat, false, CardCollection{}, CardCollection{}));
+        frames(12, 0.1f);
+        EXPECT_EQ(delivered_, (std::vector<Delivery>{{2, 7}, {4, c.passFrame}}));
+    }
 }
 
 TEST_F(ControlPanelTest, SpeedsAndDifficultiesSetTheWaitingTime) {

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "GameProcess.h"
+#include "ScreenPixels.h"
 #include "app/components/DataKey.h"
 #include "app/components/GameData.h"
 #include "app/components/Money.h"
@@ -25,6 +26,8 @@
 #include "engine/tarn/CardText.h"
 #include "engine/tarn/StateBuilder.h"
 #include "gx/data/Data.h"
+#include "platform/core/base/RefPtr.h"
+#include "platform/render/Image.h"
 
 namespace lanterra {
 namespace {
@@ -645,6 +648,319 @@ TEST_F(TableGameTest, NothingTheTableShowsCoversTheComputerSeatsOrLeavesTheScree
             EXPECT_GE(node["y"].get<float>(), 0);
             EXPECT_LE(node["y"].get<float>() + node["h"].get<float>() + 15, 320);
         }
+    }
+}
+
+}  // namespace
+}  // namespace lanterra
+
+namespace lanterra {
+namespace {
+
+std::vector<std::string> markersOf(const nlohmann::json& dump, const std::string& seat) {
+    const nlohmann::json* node = findNode(dump, seat);
+    return node != nullptr ? node->value("markers", std::vector<std::string>{})
+                           : std::vector<std::string>{};
+}
+
+bool hasMarker(const nlohmann::json& dump, const std::string& seat, const std::string& marker) {
+    const auto markers = markersOf(dump, seat);
+    return std::find(markers.begin(), markers.end(), marker) != markers.end();
+}
+
+// A deal that ended before the game was closed opens as it ended.
+TEST_F(TableGameTest, AFinishedDealOpensAsItEnded) {
+    const State state = finishedDeal(PointMode::Casino);
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    const std::string dump = game_.file("ended.json");
+    const GameRun run = play({"--open", "table-casino", "--frames", "200", "--dump-nodes", dump});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto nodes = readDump(dump);
+    for (const char* seat : {"UserPlayer", "RightPlayer", "TopPlayer", "LeftPlayer"}) {
+        SCOPED_TRACE(seat);
+        EXPECT_FALSE(hasMarker(nodes, seat, "handSprite")) << "no pass marker";
+        EXPECT_FALSE(hasMarker(nodes, seat, "border")) << "nobody on turn";
+    }
+    for (const auto& node : nodes["nodes"]) {
+        const std::string path = node.value("path", "");
+        if (!node.contains("card") || !node.value("visible", false))
+            continue;
+        SCOPED_TRACE(path + " " + node.value("card", ""));
+        EXPECT_EQ(path.find("/deck/"), std::string::npos) << "the table is cleared";
+        EXPECT_TRUE(node.value("faceUp", false)) << "every hand left is turned up";
+    }
+    EXPECT_FALSE(isShown(nodes, "sortButton"));
+    EXPECT_TRUE(isShown(nodes, "continueButton"));
+}
+
+// The user's straight cannot be beaten, so each computer seat in turn has
+// only a pass: each shows its border for the whole of its wait.
+TEST_F(TableGameTest, EachComputerSeatShowsItsTurnForTheWholeWait) {
+    const std::array<CardCollection, 4> hands = parseHands({
+        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
+        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
+        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
+        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
+    });
+    const State state =
+        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    constexpr int Dumps = 14;
+    std::ofstream script(game_.file("turns.script"));
+    script << "wait 60\nwait-for playButton 600\n";
+    for (const char* card :
+         {"3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "Js", "Qs", "Ks", "As"})
+        script << "tap-card " << card << "\n";
+    script << "tap-node playButton\nwait 3\n";
+    for (int i = 0; i < Dumps; ++i)
+        script << "wait 6\ndump " << game_.file("turn" + std::to_string(i) + ".json") << "\n";
+    script.close();
+    const GameRun run = play({"--open", "table-casino", "--script", game_.file("turns.script")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> onTurn;
+    for (int i = 0; i < Dumps; ++i) {
+        const auto nodes = readDump(game_.file("turn" + std::to_string(i) + ".json"));
+        if (hasMarker(nodes, "UserPlayer", "border"))
+            break;  // the lead is back with the user
+        SCOPED_TRACE(i);
+        std::vector<std::string> seats;
+        for (const char* seat : {"RightPlayer", "TopPlayer", "LeftPlayer"}) {
+            if (hasMarker(nodes, seat, "border"))
+                seats.push_back(seat);
+        }
+        EXPECT_EQ(seats.size(), 1u) << "one seat on turn at every moment of the wait";
+        // The straight on the table is the user's: the arrow beside it points down.
+        const nlohmann::json* owner = findNode(nodes, "pileOwner");
+        const nlohmann::json* deck = findNode(nodes, "deck");
+        ASSERT_TRUE(owner != nullptr && deck != nullptr);
+        EXPECT_TRUE(owner->value("visible", false));
+        EXPECT_LT((*owner)["y"].get<float>() + (*owner)["h"].get<float>(),
+                  (*deck)["y"].get<float>());
+        EXPECT_NEAR((*owner)["x"].get<float>() + (*owner)["w"].get<float>() / 2,
+                    (*deck)["x"].get<float>(), 1);
+        if (!seats.empty() && (onTurn.empty() || onTurn.back() != seats.front()))
+            onTurn.push_back(seats.front());
+    }
+    EXPECT_EQ(onTurn, (std::vector<std::string>{"RightPlayer", "TopPlayer", "LeftPlayer"}));
+}
+
+// The user's cards in the order the dump lists them, left to right.
+std::vector<std::string> userRow(const nlohmann::json& dump) {
+    std::vector<std::string> row;
+    for (const auto& node : dump["nodes"]) {
+        if (node.contains("card") && node.value("visible", false) &&
+            node.value("path", "").find("/UserPlayer/") != std::string::npos)
+            row.push_back(node["card"].get<std::string>());
+    }
+    return row;
+}
+
+TEST_F(TableGameTest, DragCardMovesACardToAnotherCardsPlace) {
+    const std::array<CardCollection, 4> hands = parseHands({
+        "2c 3s 4d 5d 6h 7s 8c 9d 10h Js Qc Kd As",
+        "3c 4c 5c 6c 7c 8s 9s 10s Jc Qd Kc Ad 2d",
+        "3d 4h 5h 6d 7d 8d 9h 10d Jh Qh Kh Ah 2s",
+        "3h 4s 5s 6s 7h 8h 9c 10c Jd Qs Ks Ac 2h",
+    });
+    const State state =
+        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    struct Case {
+        const char* step;
+        std::vector<std::string> row;
+    };
+    const Case cases[] = {
+        {"drag-card 5d 2c",
+         {"3♠", "4♦", "6♥", "7♠", "8♣", "9♦", "10♥", "J♠", "Q♣", "K♦", "A♠", "2♣", "5♦"}},
+        {"drag-card 2c 3s",
+         {"2♣", "3♠", "4♦", "5♦", "6♥", "7♠", "8♣", "9♦", "10♥", "J♠", "Q♣", "K♦", "A♠"}},
+        {"drag-card 4d Js",
+         {"3♠", "5♦", "6♥", "7♠", "8♣", "9♦", "10♥", "J♠", "4♦", "Q♣", "K♦", "A♠", "2♣"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const std::string dump = game_.file("dragged.json");
+        std::ofstream(game_.file("drag.script")) << "wait 60\nwait-for UserPlayer 600\nwait 120\n"
+                                                 << c.step << "\nwait 30\ndump " << dump << "\n";
+        const GameRun run = play({"--open", "table-casino", "--script", game_.file("drag.script")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto nodes = readDump(dump);
+        EXPECT_EQ(userRow(nodes), c.row);
+        const nlohmann::json* button = findNode(nodes, "playButton");
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->value("enabled", true)) << "moving a card selects nothing";
+    }
+}
+
+}  // namespace
+}  // namespace lanterra
+
+namespace lanterra {
+namespace {
+
+// The user's straight freezes the other three seats, which keep all their
+// cards: the fullest end of a deal the table shows.
+State dealEndedByAFreeze(PointMode mode) {
+    const std::array<CardCollection, 4> hands = parseHands({
+        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
+        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
+        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
+        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
+    });
+    State state = engine::tarn::StateBuilder(mode).setCardCollections(hands).build();
+    for (const char* move : {"3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As", "", "", "", "3h"})
+        state.applyAction(engine::tarn::Action{engine::tarn::parseCards(move).cards});
+    return state;
+}
+
+// What the end of a deal shows, each part once: buttons, place medals, the
+// board, and every seat's cards as one box.
+std::vector<nlohmann::json> endOfDealParts(const nlohmann::json& dump,
+                                           std::vector<std::string>& names) {
+    std::vector<nlohmann::json> parts;
+    std::map<std::string, nlohmann::json> hands;
+    for (const auto& node : dump["nodes"]) {
+        if (!node.value("visible", false) || node.value("w", 0.0f) <= 0)
+            continue;
+        const std::string path = node.value("path", "");
+        const std::string name = node.value("name", "");
+        if (node.contains("card")) {
+            const std::string seat = path.substr(0, path.rfind('/'));
+            auto [at, fresh] = hands.try_emplace(seat, node);
+            nlohmann::json& box = at->second;
+            const float right = std::max(box["x"].get<float>() + box["w"].get<float>(),
+                                         node["x"].get<float>() + node["w"].get<float>());
+            const float top = std::max(box["y"].get<float>() + box["h"].get<float>(),
+                                       node["y"].get<float>() + node["h"].get<float>());
+            box["x"] = std::min(box["x"].get<float>(), node["x"].get<float>());
+            box["y"] = std::min(box["y"].get<float>(), node["y"].get<float>());
+            box["w"] = right - box["x"].get<float>();
+            box["h"] = top - box["y"].get<float>();
+        } else if (name == "continueButton" || name == "luckyStarButton" || name == "sprStatus" ||
+                   name == "boardBackground") {
+            parts.push_back(node);
+            names.push_back(path);
+        }
+    }
+    for (const auto& [seat, box] : hands) {
+        parts.push_back(box);
+        names.push_back(seat + " cards");
+    }
+    return parts;
+}
+
+TEST_F(TableGameTest, NothingAtTheEndOfADealLiesOverAnythingElse) {
+    for (const PointMode mode : {PointMode::Casino, PointMode::Score}) {
+        SCOPED_TRACE(mode == PointMode::Casino ? "chips" : "points");
+        GameProcess fresh;
+        std::swap(game_, fresh);
+        const State state = dealEndedByAFreeze(mode);
+        ASSERT_TRUE(state.isOver());
+        prepare([&](Save& save) { save.store().saveGame(mode, savedMatch(state, {})); });
+        const std::string dump = game_.file("end.json");
+        const GameRun run =
+            play({"--open", mode == PointMode::Casino ? "table-casino" : "table-score", "--frames",
+                  "200", "--dump-nodes", dump});
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> names;
+        const auto parts = endOfDealParts(readDump(dump), names);
+        EXPECT_GE(parts.size(), 9u) << "two buttons, four medals, three hands";
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(boxesOverlap(parts[i], parts[j])) << names[i] << " and " << names[j];
+        }
+    }
+}
+
+// Where a seat's pass marker, its change of chips and the user's emotions
+// show: each clear of the others and of the middle of the table.
+TEST_F(TableGameTest, PassMarkersStayClearOfPointsAndThePile) {
+    prepare();
+    const std::string dump = game_.file("seats.json");
+    const GameRun run =
+        play({"--open", "table-score-new", "--frames", "200", "--dump-nodes", dump});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto nodes = readDump(dump);
+    const nlohmann::json* deck = findNode(nodes, "deck");
+    const nlohmann::json* board = findNode(nodes, "boardBackground");
+    ASSERT_TRUE(deck != nullptr && board != nullptr);
+    // Three plays of a few cards at most lie round the middle, pushed back upwards.
+    nlohmann::json pile = {{"x", (*deck)["x"].get<float>() - 40},
+                           {"y", (*deck)["y"].get<float>() - 35},
+                           {"w", 80},
+                           {"h", 90}};
+    int markers = 0;
+    for (const auto& node : nodes["nodes"]) {
+        const std::string path = node.value("path", "");
+        if (node.value("name", "") != "handSprite" ||
+            path.find("/BottomPlayer/") != std::string::npos)
+            continue;
+        ++markers;
+        SCOPED_TRACE(path);
+        const std::string seat = path.substr(0, path.rfind('/'));
+        EXPECT_FALSE(boxesOverlap(node, pile)) << "under the pile";
+        EXPECT_FALSE(boxesOverlap(node, *board)) << "under the board";
+        for (const auto& other : nodes["nodes"]) {
+            if (other.value("path", "") != seat + "/pointsLabel")
+                continue;
+            nlohmann::json risen = other;  // the change rises 15 points as it fades
+            risen["h"] = other["h"].get<float>() + 15;
+            EXPECT_FALSE(boxesOverlap(node, risen)) << "under the seat's points";
+        }
+    }
+    EXPECT_EQ(markers, 4);
+    for (const auto& node : nodes["nodes"]) {
+        if (node.value("path", "") == "/GameScene/availableSpace/UserPlayer/emotionContainer") {
+            EXPECT_GE(node["x"].get<float>(), 24) << "an emotion 48 wide is centred here";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lanterra
+
+namespace lanterra {
+namespace {
+
+// While the hand holds a four of a kind a marker beside it says so: a gold
+// badge round a red gem, not a streak of white light over the felt.
+TEST_F(TableGameTest, AStrongHandIsMarkedByABadgeBesideIt) {
+    const std::array<CardCollection, 4> hands = parseHands({
+        "3s 3c 3d 3h 5s 6c 7d 8h 9s 10c Jd Qh Ks",
+        "4s 4c 5c 6d 7h 8s 9c 10d Jh Qs Kc Ad 2c",
+        "4d 5d 6h 7s 8c 9d 10h Js Qc Kd Ah 2s 2d",
+        "4h 5h 6s 7c 8d 9h 10s Jc Qd Kh As Ac 2h",
+    });
+    const State state =
+        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    const std::string dump = game_.file("strong.json");
+    const std::string shot = game_.file("strong.png");
+    const GameRun run = play(
+        {"--open", "table-casino", "--frames", "150", "--dump-nodes", dump, "--screenshot", shot});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json nodes = readDump(dump);
+    const nlohmann::json* marker = findNode(nodes, "specialCombinationIndicator");
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->value("visible", false));
+    stage::RefPtr<stage::Image> image = stage::Image::create();
+    ASSERT_TRUE(image->initWithImageFile(shot));
+    const auto centre = thirteen::testing::colourAt(
+        *image, (*marker)["x"].get<float>() + (*marker)["w"].get<float>() / 2,
+        (*marker)["y"].get<float>() + (*marker)["h"].get<float>() / 2);
+    EXPECT_GT(centre.r, 150) << "the red gem";
+    EXPECT_LT(centre.g, 120) << "not white";
+    // Beside the hand, not over it, even while it pulses and a card is raised.
+    nlohmann::json reach = *marker;
+    reach["x"] = (*marker)["x"].get<float>() - 2;
+    reach["w"] = (*marker)["w"].get<float>() + 4;
+    for (const auto& node : nodes["nodes"]) {
+        if (!node.contains("card") ||
+            node.value("path", "").find("/UserPlayer/") == std::string::npos)
+            continue;
+        nlohmann::json raised = node;
+        raised["h"] = node["h"].get<float>() + 15;
+        EXPECT_FALSE(boxesOverlap(reach, raised)) << node.value("card", "");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/components/GameClock.h"
 #include "app/interfaces/home-scene/HomeLoaders.h"
 #include "app/interfaces/home-scene/HomeScene.h"
+#include "app/interfaces/home-scene/LightSweep.h"
 #include "app/interfaces/home-scene/layer/BettingDialog.h"
 #include "app/interfaces/home-scene/layer/MoneyDialog.h"
 #include "app/widgets/MultilingualLabel.h"
@@ -129,6 +130,21 @@ TEST_F(HomeSceneTest, TheLabelsFollowTheStore) {
     // A write from anywhere (the table, a dialog) shows at once.
     setMoney(70000);
     EXPECT_EQ(find("chipsLabel")->getString(), "70K");
+}
+
+// The gleam crosses only the straight part of a pill-shaped button: past
+// it, the clipping box would show the streak outside the rounded ends.
+TEST_F(HomeSceneTest, TheGleamStaysInsideThePill) {
+    auto* button = stage::Node::create();
+    button->setContentSize({160, 48});
+    scene_->addChild(button);
+    LightSweep::attach(button);
+    ASSERT_EQ(button->getChildren().size(), 1u);
+    const stage::Node* frame = button->getChildren().front();
+    const float radius = (48 - LightSweep::InsetHeight) / 2;
+    EXPECT_GE(frame->getPositionX(), radius);
+    EXPECT_LE(frame->getPositionX() + frame->getContentSize().width, 160 - radius);
+    EXPECT_LE(frame->getContentSize().height, 48 - LightSweep::InsetHeight);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ private:
                                  "btn-play-en.png",
                                  "button-orange.png",
                                  "button-grey.png",
-                                 "light.png",
+                                 "strong-hand.png",
                                  "lucky-star.png",
                                  "money-box.png",
                                  "star.png",

@@ -3,6 +3,7 @@
 #include "app/components/DataKey.h"
 #include "app/interfaces/game-scene/nodes/PointsLabel.h"
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
+#include "app/widgets/MultilingualLabel.h"
 #include "engine/core/Description.h"
 #include "engine/tarn/Checker.h"
 #include "gx/data/Data.h"
@@ -183,6 +184,75 @@ TEST_F(UserPlayerTest, DraggingACardOntoAnotherMovesItThere) {
     EXPECT_EQ(user_->getDragCopy(), nullptr);
     EXPECT_EQ(last->getOpacity(), 255);
     EXPECT_EQ(row().substr(0, row().find(' ')), "2♥");
+}
+
+// Without any mode to switch: a card pulled up out of the row, or held for a
+// moment and then dragged, goes where the finger puts it down, and the
+// selection is what it was before the touch.
+TEST_F(UserPlayerTest, ACardPulledOutOfTheRowMovesWhereItIsPutDown) {
+    struct Case {
+        const char* how;
+        bool holdFirst;
+        stage::Vec2 out;  // the first move from the card
+    };
+    const Case cases[] = {
+        {"pulled up", false, {0, 80}},
+        {"pulled down", false, {0, -80}},
+        {"held, then dragged along the row", true, {3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        dealToUser(Hand);
+        ASSERT_TRUE(user_->isSelectMode());
+        tap("9c");
+        const stage::Vec2 target = on(sprite("Qs"));
+        const stage::Vec2 start = on(sprite("4s"));
+        press(start);
+        if (c.holdFirst)
+            run(0.6f);
+        moveTo(start + c.out);
+        ASSERT_NE(user_->getDragCopy(), nullptr);
+        EXPECT_EQ(selection(), "9♣") << "moving a card selects nothing";
+        for (int i = 1; i <= 10; ++i)
+            moveTo(start + c.out + (target - start - c.out) * (i / 10.0f));
+        moveTo(target);
+        release();
+        EXPECT_EQ(user_->getDragCopy(), nullptr);
+        EXPECT_EQ(row(), "3♠ 5♠ 6♠ 7♠ 9♣ 10♦ J♥ Q♠ 4♠ K♠ A♠ 2♦ 2♥") << "in the place of Q♠";
+        EXPECT_EQ(selection(), "9♣");
+        EXPECT_EQ(sprite("4s")->getOpacity(), 255);
+    }
+}
+
+TEST_F(UserPlayerTest, ARefusedSelectionSaysWhyBesideTheButtons) {
+    struct Case {
+        const char* selection;
+        const char* key;  // empty: nothing said
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"6c 6h", "refusal_pair_colours", {}},
+        {"9c", "refusal_missing_required", {"3♠"}},
+        {"3s 9c", "refusal_not_a_combination", {}},
+        {"3s", "", {}},
+    };
+    dealToUser("3s 4s 6c 6h 7s 9c 10d Jh Qs Ks As 2d 2h");
+    const MultilingualLabel* label = user_->getRefusalLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isVisible()) << "nothing selected, nothing said";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection);
+        for (CardSprite* s : user_->getCardSpriteCollection()->getCardSprites())
+            user_->setCardSelected(s, parse(c.selection).contains(s->getCard()), 0, 0);
+        EXPECT_EQ(label->isVisible(), *c.key != '\0');
+        EXPECT_EQ(user_->getPlayButton()->isEnabled(), *c.key == '\0');
+        if (*c.key != '\0') {
+            EXPECT_EQ(label->getKey(), c.key);
+            EXPECT_EQ(label->getFormat(), c.arguments);
+        }
+    }
+    user_->updatePlayingState(false);
+    EXPECT_FALSE(label->isVisible()) << "off turn";
 }
 
 TEST_F(UserPlayerTest, TheArrowPointsAtTheButtonToPress) {
