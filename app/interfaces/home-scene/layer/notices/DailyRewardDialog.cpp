@@ -184,7 +184,8 @@ void DailyRewardDialog::onButtonGetRewardPressed() {
         gx::set<Data<DataKey::LastRewardTime>>(now());
     }
     const long long reward = calculateRewardMoney();
-    gx::getAndSet<Data<DataKey::Money>>([reward](long long& money) { money += reward; }, 0u);
+    gx::getAndSet<Data<DataKey::Money>>(
+        [reward](long long& money) { money = addChips(money, reward); }, 0u);
     gx::set<Data<DataKey::LastRewardTime>>(now());
     showTimeCountdown();
 }

@@ -4,6 +4,7 @@
 
 #include "app/common/dialogs/RewardedAd.h"
 #include "app/components/DataKey.h"
+#include "app/components/Money.h"
 #include "app/interfaces/home-scene/HomeNavigation.h"
 #include "gx/data/Data.h"
 
@@ -16,7 +17,8 @@ void FreeChips::offer(const std::function<void(bool)>& waiting) {
 }
 
 void FreeChips::grant() {
-    gx::getAndSet<Data<DataKey::Money>>([](long long& money) { money += Amount; }, 0u);
+    gx::getAndSet<Data<DataKey::Money>>([](long long& money) { money = addChips(money, Amount); },
+                                        0u);
     HomeNavigation::inform("received_money_with_amount", {std::to_string(Amount)},
                            {{"info_dialog_ok", nullptr}});
 }
