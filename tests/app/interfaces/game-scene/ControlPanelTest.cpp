@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "TableFixture.h"
 #include "app/components/DataKey.h"
+#include "app/components/SaveFile.h"
 #include "app/interfaces/game-scene/ControlPanel.h"
+#include "app/interfaces/game-scene/nodes/AiPlayer.h"
 #include "engine/core/StateListenerList.h"
 #include "engine/tarn/CardText.h"
 #include "engine/tarn/StateBuilder.h"
 #include "engine/tarn/StateEvents.h"
 #include "engine/tarn/TarnController.h"
 #include "gx/data/Data.h"
+#include "gx/data/DataHandler.h"
 
 namespace lanterra {
 namespace {
@@ -182,6 +186,42 @@ TEST_F(ControlPanelTest, ADoubleSequenceTakesTheLeadOfALaterDeal) {
                   engine::tarn::parseCards(c.required).cards);
         manager().getEventDispatcher()->clearEvents();
     }
+}
+
+// The user's result of a finishing move is stored in the same write as the
+// deal after the move, never before it: a kill in between would otherwise
+// resume the deal before the move and count the result again.
+TEST_F(ControlPanelTest, AMovesSettlementReachesTheFileWithItsDeal) {
+    auto& controller = static_cast<TarnController&>(*manager().getController());
+    controller.newGame();
+    controller.pause();
+    manager().getEventDispatcher()->clearEvents();
+    // The file as every write through the data layer leaves it.
+    SaveFile file(folder_.file("thirteen-save.dx"), THIRTEEN_FILE_KEY);
+    std::vector<nlohmann::json> versions;
+    gx::DataHandler observer(gx::DataHandler::LowestPriority);
+    observer.setCallback(
+        gx::DataHandler::Setter([&](unsigned, const std::string&, const std::string&) {
+            versions.push_back(file.read());
+        }));
+    for (unsigned seat = 0; seat < 4; ++seat) {
+        AiPlayer* player = AiPlayer::create(seat, PointMode::Casino);
+        scene_->addChild(player);
+        panel_->addPlayer(player);
+    }
+    panel_->setSpeedMultiplier("fast_forward", 0.5f);
+    queue(std::make_unique<PlayEvent>(0u, CardCollection{}, CardCollection{}, CardCollection{},
+                                      false));
+    queue(std::make_unique<FinishedEvent>(0u, PlayerRanking::First, CardCollection{}));
+    frames(10, 0.1f);
+    versions.push_back(file.read());
+    const std::string wins = std::to_string(static_cast<unsigned>(DataKey::Wins));
+    const std::string deal = std::to_string(static_cast<unsigned>(DataKey::SavedCasinoGame));
+    for (std::size_t version = 0; version < versions.size(); ++version) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(versions[version].contains(wins), versions[version].contains(deal));
+    }
+    EXPECT_EQ(versions.back().value(wins, ""), "1");
 }
 
 }  // namespace
