@@ -224,5 +224,41 @@ TEST_F(ControlPanelTest, AMovesSettlementReachesTheFileWithItsDeal) {
     EXPECT_EQ(versions.back().value(wins, ""), "1");
 }
 
+// The opponents' chips belong to the chips match: a new points table draws
+// its own opponents and leaves the saved chips match's seats their chips.
+TEST_F(ControlPanelTest, OnlyAChipsTableSeatsOpponentsWithFreshChips) {
+    struct Case {
+        PointMode mode;
+        bool fresh;
+    };
+    const Case cases[] = {{PointMode::Score, false}, {PointMode::Casino, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        ControlPanel* panel = ControlPanel::create(c.mode);
+        scene_->addChild(panel);
+        for (unsigned seat = 0; seat < 4; ++seat) {
+            AiPlayer* player = AiPlayer::create(seat, c.mode);
+            scene_->addChild(player);
+            panel->addPlayer(player);
+        }
+        const long long kept[] = {0, 12345, -500, 0};
+        for (unsigned seat = 1; seat < 4; ++seat)
+            gx::set<Data<DataKey::Money>>(kept[seat], seat);
+        panel->generatePlayerProfiles();
+        panel->refreshProfile();
+        for (unsigned seat = 1; seat < 4; ++seat) {
+            SCOPED_TRACE(seat);
+            const long long money = gx::get<Data<DataKey::Money>>(seat);
+            if (c.fresh) {
+                EXPECT_GE(money, 30 * 1000);
+                EXPECT_LE(money, 70 * 1000);
+            } else {
+                EXPECT_EQ(money, kept[seat]);
+            }
+        }
+        panel->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace lanterra
