@@ -32,6 +32,9 @@ constexpr Uint32 BackgroundPollMilliseconds = 50;
 GameRunner::GameRunner(GameOptions options) : options_(std::move(options)) {}
 
 GameRunner::~GameRunner() {
+    // What the run stored is in the file before the process ends, however
+    // the run ended; the writer's thread is idle from here on.
+    Preferences::getInstance().finishWrites();
     afterDraw_.reset();
     frameTimes_.reset();
     stage::Director::getInstance().reset();
@@ -164,8 +167,6 @@ bool GameRunner::isLastFrame(int frame, bool scripted) const {
 }
 
 int GameRunner::finish(int code) {
-    // What the last frames stored is in the file before the process ends.
-    Preferences::getInstance().finishWrites();
     if (!options_.dumpNodes.empty() &&
         !NodeDump::write(stage::Director::getInstance().getRunningScene(), options_.dumpNodes)) {
         return Failed;
