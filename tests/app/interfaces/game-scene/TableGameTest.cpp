@@ -371,8 +371,14 @@ TEST_F(TableGameTest, RandomKillsNeverPayASettlementTwiceOrLoseOne) {
         bool followed = true;  // the stored deal is the game's own next deal
         int kills = 0;
         int dealsFinished = 0;
-        const auto stop = Clock::now() + std::chrono::seconds(14);
-        for (int run = 0; Clock::now() < stop; ++run) {
+        // Long enough for a few kills and finished deals, bounded on a slow machine.
+        const auto start = Clock::now();
+        const auto enough = [&] {
+            const auto spent = Clock::now() - start;
+            return spent > std::chrono::seconds(25) ||
+                   (spent > std::chrono::seconds(8) && kills >= 3 && dealsFinished >= 2);
+        };
+        for (int run = 0; !enough(); ++run) {
             SCOPED_TRACE(run);
             if (!last || (last->isOver() && !followed) || (!last->isOver() && followed)) {
                 Save save(game_);
