@@ -323,6 +323,27 @@ TEST_F(PreferencesTest, ALockHeldByAnotherProcessIsWaitedForABoundedTime) {
     EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 9u);
 }
 
+// A write that fails is reported, and what it held goes with the next write
+// that succeeds.
+TEST_F(PreferencesTest, AFailedBackgroundWriteIsReportedAndTriedAgain) {
+    const std::string folder = folder_.file("later");
+    Preferences store(folder + "/thirteen-save.dx");
+    store.initialize();
+    store.startBackgroundWrites();
+    gx::set<Data<DataKey::Wins>>(4u);
+    store.finishWrites();
+    EXPECT_FALSE(store.isSaved());
+    EXPECT_EQ(store.getWriteFailure(), SaveWriter::Failure::Other);
+    std::filesystem::create_directory(folder);
+    gx::set<Data<DataKey::Losses>>(2u);
+    store.finishWrites();
+    EXPECT_TRUE(store.isSaved());
+    EXPECT_EQ(store.getWriteFailure(), SaveWriter::Failure::None);
+    const auto data = stage::FileUtils::readFile(folder + "/thirteen-save.dx");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(SaveScrambler(THIRTEEN_FILE_KEY).unscramble(*data), R"({"6":"4","7":"2"})");
+}
+
 TEST_F(PreferencesTest, TheDefaultFileIsInTheWritableFolder) {
     const std::string dir = folder_.file("data");
     ::setenv(stage::FileUtils::DataDirVariable, dir.c_str(), 1);
