@@ -90,9 +90,12 @@ public:
     // From now on the file is written by a thread of its own.
     void startBackgroundWrites() { writer().startThread(); }
     // A write handed to the thread is still under way.
-    bool isWriting() const { return !writer().isIdle(); }
+    bool isWriting() const { return writer_ && !writer_->isIdle(); }
     // Waits for the writes under way (each bounded by the lock's patience).
-    void finishWrites() const { writer().finish(); }
+    void finishWrites() const {
+        if (writer_)
+            writer_->finish();
+    }
 
     const std::string& getSavePath() const { return writer().getPath(); }
     // The save file exists but could not be read; it is moved aside at the next write.
