@@ -25,6 +25,13 @@ std::size_t countDigits(const std::string& text) {
 
 }  // namespace
 
+long long addChips(long long chips, long long change) {
+    long long sum = 0;
+    if (__builtin_add_overflow(chips, change, &sum))
+        return change > 0 ? MaxChips : -MaxChips;
+    return std::clamp(sum, -MaxChips, MaxChips);
+}
+
 std::array<long long, 11> getBettingMoneys() {
     return {1000, 5000, 10000, 20000, 50000, 70000, 100000, 200000, 500000, 1000000, 2000000};
 }

@@ -9,6 +9,15 @@
 
 namespace lanterra {
 
+// The most chips a seat holds, and the deepest debt: every addition to chips
+// stops here rather than wrapping round. Just under 10^18: far beyond any
+// amount play reaches, and far enough from the end of a long long that two
+// amounts held within it add up without overflowing.
+constexpr long long MaxChips = 999'999'999'999'999'999LL;
+
+// `chips` + `change`, held within [-MaxChips, MaxChips].
+long long addChips(long long chips, long long change);
+
 std::array<long long, 11> getBettingMoneys();
 
 // The stake times a whole number drawn uniformly from [30, 70] with the

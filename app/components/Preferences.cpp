@@ -1,6 +1,6 @@
 #include "app/components/Preferences.h"
 
-#include <filesystem>
+#include <utility>
 
 #include "app/components/DataKey.h"
 #include "app/components/GameClock.h"
@@ -19,6 +19,8 @@ namespace {
 using engine::tarn::PointMode;
 
 constexpr const char* kUserMoneyKey = "___0";
+
+Preferences* initialisedStore = nullptr;
 
 bool isUserMoney(unsigned id, const std::string& key) {
     return id == toId(DataKey::Money) && key == kUserMoneyKey;
@@ -39,7 +41,18 @@ Preferences& Preferences::getInstance() {
     return instance;
 }
 
+Preferences& Preferences::current() {
+    return initialisedStore != nullptr ? *initialisedStore : getInstance();
+}
+
 Preferences::Preferences(std::string savePath) : savePath_(std::move(savePath)) {}
+
+// What is still held belongs to a move whose deal was never saved: it goes
+// with it. What was handed to the writer is written before it stops.
+Preferences::~Preferences() {
+    if (initialisedStore == this)
+        initialisedStore = nullptr;
+}
 
 void Preferences::initialize() {
     if (initialized_)
@@ -56,96 +69,95 @@ void Preferences::initialize() {
     handler_->setCallback(gx::DataHandler::Remover([](unsigned, const std::string&) {}));
     loadLastSavedGame();
     initialized_ = true;
+    initialisedStore = this;
 }
 
-SaveFile& Preferences::file() const {
-    if (!file_) {
+SaveWriter& Preferences::writer() const {
+    if (!writer_) {
         std::string path = savePath_;
         if (path.empty()) {
             const std::string folder = stage::FileUtils::getInstance().getWritablePath();
             if (!folder.empty())
                 path = folder + SaveFile::FileName;
         }
-        file_.emplace(path, THIRTEEN_FILE_KEY);
+        writer_ = std::make_unique<SaveWriter>(path, THIRTEEN_FILE_KEY);
     }
-    return *file_;
-}
-
-stage::FolderLock Preferences::lockFolder() const {
-    const std::string& path = file().getPath();
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    // Without a save path there is nothing to lock; a bare file name lives in ".".
-    return stage::FolderLock::lockData(path.empty() || !folder.empty() ? folder : ".");
+    return *writer_;
 }
 
 const nlohmann::json& Preferences::document() const {
     if (!document_) {
-        const auto lock = lockFolder();
-        // Under the lock no write is half-way, so every temporary left is a killed one's.
-        if (const int removed = stage::FileUtils::removeStaleTemporaries(file().getPath())) {
-            stage::Log::write(
-                stage::LogLevel::Warning, "save",
-                "removed " + std::to_string(removed) + " temporary files of interrupted writes");
+        document_ = writer().open(lockBusy_);
+        if (lockBusy_) {
+            stage::Log::write(stage::LogLevel::Error, "save",
+                              "another program holds the lock of the data folder of " +
+                                  writer().getPath() + "; nothing can be read or stored");
         }
-        document_ = file().read();
     }
     return *document_;
 }
 
-// The file as another writer may have left it, with what this process has
-// not yet managed to write; the memory's document when the file holds no save.
-nlohmann::json Preferences::reread() const {
-    nlohmann::json fresh = file().read();
-    if (file().getFound() != SaveFile::Found::Save)
-        return *document_;
-    for (const auto& [key, value] : pending_.items())
-        fresh[key] = value;
-    return fresh;
-}
-
-void Preferences::commit(nlohmann::json document) const {
-    saved_ = file().write(document);
-    if (saved_)
-        pending_ = nlohmann::json::object();
-    document_ = std::move(document);
+// Into memory now, into the file with the writer's next write. While the
+// folder's lock was busy at the first read nothing is written: the file's
+// contents are unknown, and a write would lose them.
+void Preferences::store(const nlohmann::json& members) const {
+    document();
+    for (const auto& [key, value] : members.items())
+        (*document_)[key] = value;
+    if (!lockBusy_)
+        writer().submit(members, *document_);
 }
 
 nlohmann::json Preferences::getGameData() const {
-    return document();
+    nlohmann::json merged = document();
+    for (const auto& [key, value] : held_.items())
+        merged[key] = value;
+    return merged;
 }
 
 void Preferences::setGameData(const nlohmann::json& document) const {
     this->document();
-    const auto lock = lockFolder();
-    file().read();
-    pending_ = document;
-    commit(document);
+    document_ = document;
+    if (!lockBusy_)
+        writer().submit(document, document, true);
 }
 
 bool Preferences::isSaveUnreadable() const {
     document();
-    return file().wasUnreadable();
+    return writer().wasUnreadable();
+}
+
+SaveWriter::Failure Preferences::getWriteFailure() const {
+    return isLockBusy() ? SaveWriter::Failure::Locked : writer().getFailure();
+}
+
+bool Preferences::isLockBusy() const {
+    document();
+    return lockBusy_;
 }
 
 void Preferences::flush(const nlohmann::json& members) const {
-    document();
-    if (together_) {
-        for (const auto& [key, value] : members.items()) {
-            (*together_)[key] = value;
-            (*document_)[key] = value;
-        }
+    store(members);
+}
+
+void Preferences::commitHeld() {
+    if (held_.empty())
         return;
+    store(std::exchange(held_, nlohmann::json::object()));
+}
+
+void Preferences::writeTogether(const std::function<void()>& writes) {
+    {
+        const Hold hold(*this);
+        writes();
     }
-    const auto lock = lockFolder();
-    nlohmann::json merged = reread();
-    for (const auto& [key, value] : members.items()) {
-        merged[key] = value;
-        pending_[key] = value;
-    }
-    commit(std::move(merged));
+    commitHeld();
 }
 
 std::optional<std::string> Preferences::storedText(const std::string& fullKey) const {
+    const auto heldValue = held_.find(fullKey);
+    if (heldValue != held_.end() && heldValue->is_string())
+        return heldValue->get<std::string>();
     const auto& stored = document();
     const auto found = stored.find(fullKey);
     if (found == stored.end() || !found->is_string())
@@ -167,7 +179,12 @@ void Preferences::onSaving(unsigned id, const std::string& key, const std::strin
         return;
     }
     const std::string fullKey = std::to_string(id) + key;
-    flush({{fullKey, isUserMoney(id, key) ? MoneyDigest::seal(value) : value}});
+    const std::string text = isUserMoney(id, key) ? MoneyDigest::seal(value) : value;
+    if (holds_ > 0) {
+        held_[fullKey] = text;
+    } else {
+        store({{fullKey, text}});
+    }
 }
 
 bool Preferences::onLoading(unsigned id, const std::string& key, std::string& value) {
@@ -194,25 +211,6 @@ void Preferences::saveGame(PointMode mode, const GameData& data) {
     } else {
         gx::set<Data<DataKey::SavedScoreGame>>(data.toString());
     }
-}
-
-void Preferences::writeTogether(const std::function<void()>& changes) {
-    if (together_) {
-        changes();
-        return;
-    }
-    together_ = nlohmann::json::object();
-    try {
-        changes();
-    } catch (...) {
-        // Nothing of a change that did not finish reaches the file.
-        together_.reset();
-        throw;
-    }
-    nlohmann::json members = std::move(*together_);
-    together_.reset();
-    if (!members.empty())
-        flush(members);
 }
 
 void Preferences::retireSavedGame(PointMode mode, const std::function<void()>& payout) {

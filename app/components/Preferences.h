@@ -15,6 +15,12 @@
 // same file: every write takes the folder's data lock, reads the file
 // afresh and changes only its own members, so no writer loses another's
 // value. Members whose write failed stay pending and go with the next one.
+//
+// The game writes on a thread of its own (startBackgroundWrites): a change
+// is in memory at once and in the file a few milliseconds later. Writes made
+// while a Hold lives stay in memory (and read back) until commitHeld puts
+// them all into the file in one write: a move's deal, chips and statistics
+// reach the disk together or not at all.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -24,19 +30,22 @@
 #include <unordered_set>
 
 #include "app/components/GameData.h"
-#include "app/components/SaveFile.h"
+#include "app/components/SaveWriter.h"
 #include "gx/data/DataHandler.h"
-#include "platform/files/FolderLock.h"
 
 namespace lanterra {
 
 class Preferences {
 public:
     static Preferences& getInstance();
+    // The initialised store, the one that answers the data layer (a test's
+    // or the CLI's own); the process's instance while none is.
+    static Preferences& current();
 
     // With no path the save file is "thirteen-save.dx" in the writable folder,
     // looked up when it is first needed.
     explicit Preferences(std::string savePath = {});
+    ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
@@ -62,26 +71,57 @@ public:
     // layer) and the end of its saved game reach the file in one write, so a
     // kill at any moment leaves either both or neither.
     void retireSavedGame(engine::tarn::PointMode mode, const std::function<void()>& payout);
-    // Every write that changes makes goes to the file at once when it returns.
-    void writeTogether(const std::function<void()>& changes);
 
     nlohmann::json getGameData() const;
     void setGameData(const nlohmann::json& document) const;
     void flush(const nlohmann::json& members) const;
 
-    const std::string& getSavePath() const { return file().getPath(); }
+    // While one lives, writes wait in memory for commitHeld or dropHeld.
+    class Hold {
+    public:
+        explicit Hold(Preferences& store) : store_(store) { ++store_.holds_; }
+        ~Hold() { --store_.holds_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Preferences& store_;
+    };
+    Hold holdWrites() { return Hold(*this); }
+    // Everything held goes to the file, in one write.
+    void commitHeld();
+    // Forgets what is held: it belongs to a move that will be played again.
+    void dropHeld() { held_ = nlohmann::json::object(); }
+    bool hasHeld() const { return !held_.empty(); }
+    // Runs `writes`, and puts what they wrote (with anything held before)
+    // into the file in one write.
+    void writeTogether(const std::function<void()>& writes);
+
+    // From now on the file is written by a thread of its own.
+    void startBackgroundWrites() { writer().startThread(); }
+    // A write handed to the thread is still under way.
+    bool isWriting() const { return writer_ && !writer_->isIdle(); }
+    // Waits for the writes under way (each bounded by the lock's patience).
+    void finishWrites() const {
+        if (writer_)
+            writer_->finish();
+    }
+
+    const std::string& getSavePath() const { return writer().getPath(); }
     // The save file exists but could not be read; it is moved aside at the next write.
     bool isSaveUnreadable() const;
     // Where the last write moved the unreadable file; empty when it moved nothing.
-    const std::string& getMovedAside() const { return file().getMovedAside(); }
+    std::string getMovedAside() const { return writer().getMovedAside(); }
     // Whether the last write reached the file (the document is kept in memory either way).
-    bool isSaved() const { return saved_; }
+    bool isSaved() const { return getWriteFailure() == SaveWriter::Failure::None; }
+    SaveWriter::Failure getWriteFailure() const;
+    // Another process held the data folder's lock for the whole wait when the
+    // store was first read: nothing stored could be read, and nothing is written.
+    bool isLockBusy() const;
 
 private:
-    SaveFile& file() const;
-    stage::FolderLock lockFolder() const;
-    nlohmann::json reread() const;
-    void commit(nlohmann::json document) const;
+    SaveWriter& writer() const;
+    void store(const nlohmann::json& members) const;
     const nlohmann::json& document() const;
     std::optional<std::string> storedText(const std::string& fullKey) const;
     std::string userMoney(const std::string& fullKey) const;
@@ -92,12 +132,11 @@ private:
     std::unordered_set<engine::tarn::PointMode> refusedGames_;
     std::unique_ptr<gx::DataHandler> handler_;
     std::string savePath_;
-    mutable std::optional<SaveFile> file_;
+    mutable std::unique_ptr<SaveWriter> writer_;
     mutable std::optional<nlohmann::json> document_;
-    mutable nlohmann::json pending_ = nlohmann::json::object();
-    mutable bool saved_ = true;
-    // Members written while writeTogether runs, waiting for its one write.
-    mutable std::optional<nlohmann::json> together_;
+    mutable bool lockBusy_ = false;
+    int holds_ = 0;
+    nlohmann::json held_ = nlohmann::json::object();
 };
 
 }  // namespace lanterra

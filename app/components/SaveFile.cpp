@@ -1,6 +1,7 @@
 #include "app/components/SaveFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <utility>
@@ -38,6 +39,20 @@ std::vector<std::pair<unsigned, fs::path>> unreadableCopies(const std::string& p
     }
     std::sort(copies.begin(), copies.end());
     return copies;
+}
+
+SaveFile::Failure failureOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return SaveFile::Failure::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return SaveFile::Failure::ReadOnly;
+        default:
+            return SaveFile::Failure::Other;
+    }
 }
 
 }  // namespace
@@ -110,11 +125,8 @@ bool SaveFile::moveAside() {
     const auto copies = unreadableCopies(prefix);
     const unsigned next = copies.empty() ? 1 : copies.back().first + 1;
     const std::string aside = prefix + std::to_string(next);
-    if (!FileUtils::renameFile(target_, aside)) {
-        stage::Log::write(stage::LogLevel::Error, kTag,
-                          "cannot move " + target_ + " aside; not overwriting it");
-        return false;
-    }
+    if (!FileUtils::renameFile(target_, aside))
+        return fail("cannot move " + target_ + " aside; not overwriting it", failureOf(errno));
     stage::Log::write(stage::LogLevel::Warning, kTag, "the unreadable save was kept as " + aside);
     movedAside_ = aside;
     found_ = Found::Nothing;
@@ -122,26 +134,25 @@ bool SaveFile::moveAside() {
     return true;
 }
 
+bool SaveFile::fail(const std::string& message, Failure failure) {
+    stage::Log::write(stage::LogLevel::Error, kTag, message);
+    failure_ = failure;
+    return false;
+}
+
 bool SaveFile::write(const nlohmann::json& document) {
     movedAside_.clear();
-    if (path_.empty()) {
-        stage::Log::write(stage::LogLevel::Error, kTag,
-                          "no writable folder; progress is kept in memory only");
-        return false;
-    }
-    if (found_ == Found::NotAFile) {
-        stage::Log::write(stage::LogLevel::Error, kTag,
-                          path_ + " is not a regular file; not writing over it");
-        return false;
-    }
+    failure_ = Failure::None;
+    if (path_.empty())
+        return fail("no writable folder; progress is kept in memory only", Failure::NoFolder);
+    if (found_ == Found::NotAFile)
+        return fail(path_ + " is not a regular file; not writing over it", Failure::NotAFile);
     if (found_ == Found::Unreadable && !moveAside())
         return false;
-    if (!FileUtils::writeFile(target_,
-                              scrambler_.scramble(document.dump(
-                                  -1, ' ', false, nlohmann::json::error_handler_t::replace)))) {
-        stage::Log::write(stage::LogLevel::Error, kTag, "cannot write " + path_);
-        return false;
-    }
+    if (!FileUtils::writeFile(
+            target_, scrambler_.scramble(
+                         document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))))
+        return fail("cannot write " + path_, failureOf(errno));
     found_ = Found::Save;
     return true;
 }

@@ -30,6 +30,8 @@ public:
     static constexpr std::size_t MaxDepth = 8;
 
     enum class Found { Nothing, Save, Unreadable, NotAFile };
+    // Why the last write did not reach the file.
+    enum class Failure { None, NoFolder, NotAFile, DiskFull, ReadOnly, Other };
 
     SaveFile(std::string path, std::string key)
         : path_(std::move(path)), target_(path_), scrambler_(std::move(key)) {}
@@ -45,11 +47,13 @@ public:
     bool wasUnreadable() const { return found_ == Found::Unreadable || found_ == Found::NotAFile; }
     // Where the last write moved an unreadable file; empty when it moved nothing.
     const std::string& getMovedAside() const { return movedAside_; }
+    Failure getFailure() const { return failure_; }
 
 private:
     nlohmann::json refuse(const std::string& reason, Found found = Found::Unreadable);
     nlohmann::json decode(const std::string& data);
     bool moveAside();
+    bool fail(const std::string& message, Failure failure);
     void dropOldCopies(const std::string& prefix);
 
     std::string path_;
@@ -57,6 +61,7 @@ private:
     SaveScrambler scrambler_;
     Found found_ = Found::Nothing;
     std::string movedAside_;
+    Failure failure_ = Failure::None;
 };
 
 }  // namespace lanterra

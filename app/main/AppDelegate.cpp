@@ -43,7 +43,15 @@ bool AppDelegate::applicationDidFinishLaunching(stage::Size framePixels, std::st
     // The file key is built into the save store; resources are stored plain.
     auto& director = stage::Director::getInstance();
     director.setAnimationInterval(FrameInterval);
-    Preferences::getInstance().initialize();
+    auto& store = Preferences::getInstance();
+    store.initialize();
+    if (store.isLockBusy()) {
+        error = "another program has held the data folder's lock (" + store.getSavePath() +
+                ") for too long; close it and start again";
+        return false;
+    }
+    // A frame never waits for the disk.
+    store.startBackgroundWrites();
     AppRateManager::getInstance().initialize();
     registerDefaultServices();
     ResourcePackages::configure(

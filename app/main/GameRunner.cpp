@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/common/RunSettings.h"
+#include "app/components/Preferences.h"
 #include "app/interfaces/launch-scene/LaunchScene.h"
 #include "app/main/FrameTimes.h"
 #include "app/main/InputScript.h"
@@ -13,6 +14,7 @@
 #include "app/widgets/SceneUtils.h"
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/core/base/AutoreleasePool.h"
+#include "platform/core/base/StopRequest.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/FixedStepClock.h"
 #include "platform/core/scene/Scene.h"
@@ -30,6 +32,9 @@ constexpr Uint32 BackgroundPollMilliseconds = 50;
 GameRunner::GameRunner(GameOptions options) : options_(std::move(options)) {}
 
 GameRunner::~GameRunner() {
+    // What the run stored is in the file before the process ends, however
+    // the run ended; the writer's thread is idle from here on.
+    Preferences::getInstance().finishWrites();
     afterDraw_.reset();
     frameTimes_.reset();
     stage::Director::getInstance().reset();
@@ -38,6 +43,11 @@ GameRunner::~GameRunner() {
 }
 
 int GameRunner::setUp(std::string& error) {
+    // SIGTERM and SIGINT end the run as closing the window does, at the next
+    // frame or out of any wait for the data folder; SDL's own handlers
+    // would only queue a quit that nobody reads while the start-up waits.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    stage::StopRequest::installHandlers();
     instance_ =
         stage::FolderLock::tryLockInstance(stage::FileUtils::getInstance().getWritablePath());
     if (!instance_) {
@@ -172,6 +182,8 @@ int GameRunner::finish(int code) {
 int GameRunner::run() {
     std::string error;
     if (const int code = setUp(error); code != Done) {
+        if (stage::StopRequest::isRequested())
+            return Done;
         std::fprintf(stderr, "thirteen: %s\n", error.c_str());
         return code;
     }
@@ -181,7 +193,7 @@ int GameRunner::run() {
         if (frameTimes_) {
             frameTimes_->frameStarted();
         }
-        if (!window_->pollEvents() || director.isEnded()) {
+        if (!window_->pollEvents() || director.isEnded() || stage::StopRequest::isRequested()) {
             break;
         }
         if (!director.isAnimating()) {
@@ -204,6 +216,7 @@ int GameRunner::run() {
         if (frameTimes_) {
             frameTimes_->frameEnded(director.getTotalFrames());
         }
+        saveTrouble_.check();
         if (director.getRunningScene() == nullptr) {
             // The first screen's scene file was missing or named unknown classes.
             std::fprintf(stderr, "thirteen: the first screen could not be opened\n");

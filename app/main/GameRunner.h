@@ -10,6 +10,7 @@
 
 #include "app/main/AppDelegate.h"
 #include "app/main/GameOptions.h"
+#include "app/main/SaveTroubleNotice.h"
 #include "gx/node/NodeFunctions.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/core/scene/Clock.h"
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<AppDelegate> app_;
     std::unique_ptr<stage::Clock> clock_;
     std::unique_ptr<ScriptPlayer> script_;
+    SaveTroubleNotice saveTrouble_;
     std::unique_ptr<FrameTimes> frameTimes_;
     gx::UniqueListener afterDraw_;
     bool shotPending_ = false;

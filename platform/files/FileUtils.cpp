@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -179,10 +180,20 @@ bool FileUtils::writeFile(const std::string& path, const std::string& data) {
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return false;
-    const bool written = writeAll(fd, data);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    bool done = writeAll(fd, data);
+    int reason = done ? 0 : errno;
+    if (::close(fd) != 0 && done) {
+        done = false;
+        reason = errno;
+    }
+    if (done && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        done = false;
+        reason = errno;
+    }
+    if (!done) {
         ::unlink(temporary.c_str());
+        // The caller tells a full disk from a folder it may not write.
+        errno = reason;
         return false;
     }
     syncFolder(target.parent_path());

@@ -11,7 +11,8 @@
 // renamed over the old one. A write killed half-way leaves its temporary;
 // removeStaleTemporaries clears them (under the data lock, so that no live
 // write loses its own).
-// Main thread only, like the rest of the engine.
+// Main thread only, like the rest of the engine, except the plain-path
+// functions, which hold no state (the save writer's thread uses them).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,6 +59,7 @@ public:
     // Plain paths, no search.
     static std::optional<std::string> readFile(const std::string& path);
     static std::optional<std::uintmax_t> fileSize(const std::string& path);
+    // False with errno telling why (ENOSPC, EROFS, EACCES ...).
     static bool writeFile(const std::string& path, const std::string& data);
     static bool renameFile(const std::string& from, const std::string& to);
     static PathKind pathKind(const std::string& path);

@@ -56,6 +56,7 @@ ControlPanel* ControlPanel::create(PointMode mode) {
 bool ControlPanel::initWithParams(PointMode mode) {
     Node::init();
     pointMode_ = mode;
+    seating_.setPointMode(mode);
     userBound_ = false;
     registered_ = false;
     return true;
@@ -138,6 +139,7 @@ void ControlPanel::onEnter() {
 
 void ControlPanel::onExit() {
     Node::onExit();
+    saver_.abandonMove();
     unregisterEvents();
     unscheduleUpdate();
 }
@@ -400,11 +402,17 @@ void ControlPanel::step() {
 void ControlPanel::update(float seconds) {
     Node::update(seconds);
     const auto elapsed = static_cast<std::int64_t>(seconds * 1000);
-    if (dispatcher().hasEvents())
-        setVisible(true);
-    pacer_.pace(elapsed, {seating_.getWaitingTime(), seating_.getThinkingTime()});
-    runPendingBottomCheck();
-    saver_.flushPendingSave(pointMode_);
+    {
+        // What the events store (chips, statistics) goes to the file in one
+        // write with the deal they belong to.
+        const auto hold = Preferences::current().holdWrites();
+        if (dispatcher().hasEvents())
+            setVisible(true);
+        pacer_.pace(elapsed, {seating_.getWaitingTime(), seating_.getThinkingTime()});
+        runPendingBottomCheck();
+        saver_.flushPendingSave(pointMode_);
+    }
+    saver_.commitHeld();
     if (auto& scheduler = engine::core::ControllerManager::getInstance().getScheduler())
         scheduler->process(elapsed);
 }

@@ -46,4 +46,15 @@ void MatchSaver::flushPendingSave(PointMode mode) {
     save(mode);
 }
 
+void MatchSaver::commitHeld() {
+    if (!savePending_)
+        Preferences::current().commitHeld();
+}
+
+void MatchSaver::abandonMove() {
+    if (savePending_)
+        Preferences::current().dropHeld();
+    savePending_ = false;
+}
+
 }  // namespace lanterra

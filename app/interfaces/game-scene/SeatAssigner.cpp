@@ -41,6 +41,8 @@ SeatAssigner::SeatAssigner(const std::vector<AiPlayer*>& seats,
 // --- profiles and money ---
 
 void SeatAssigner::refreshProfile() {
+    if (pointMode_ != PointMode::Casino)
+        return;
     for (auto seat = seats_.rbegin(); seat != seats_.rend(); ++seat) {
         const unsigned index = (*seat)->getPlayerIndex();
         if (index != 0 && gx::get<Data<DataKey::Money>>(index) <= 0) {
@@ -62,7 +64,8 @@ void SeatAssigner::generatePlayerProfiles() {
         const std::size_t chosen = pick(stage::Random::engine());
         profiles_.at(seat) = pool[chosen];
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(chosen));
-        gx::set<Data<DataKey::Money>>(freshMoney(), seat);
+        if (pointMode_ == PointMode::Casino)
+            gx::set<Data<DataKey::Money>>(freshMoney(), seat);
     }
 }
 

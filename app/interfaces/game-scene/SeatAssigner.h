@@ -3,13 +3,16 @@
 // profiles drawn without repeats with fresh money, a new opponent for one
 // who ran out of money, the user's avatar on seat 0 and on no other seat,
 // and every seat's waiting and thinking times from the speed multipliers
-// and the difficulty.
+// and the difficulty. The opponents' chips belong to the chips match: a
+// points table draws its own opponents but leaves their stored chips alone,
+// so the saved chips match keeps its seats' chips until it is abandoned or ends.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "app/components/PlayerProfile.h"
+#include "engine/tarn/State.h"
 
 namespace lanterra {
 
@@ -22,6 +25,8 @@ class SeatAssigner {
 public:
     // The lists are the panel's own, filled by the scene after this is made.
     SeatAssigner(const std::vector<AiPlayer*>& seats, const std::vector<RankingRow*>& rows);
+
+    void setPointMode(engine::tarn::PointMode mode) { pointMode_ = mode; }
 
     // Profiles and money.
     void refreshProfile();
@@ -48,6 +53,7 @@ private:
     std::unordered_map<std::string, float> speedMultipliers_;
     std::int64_t waitingTime_ = 1000;
     std::int64_t thinkingTime_ = 1000;
+    engine::tarn::PointMode pointMode_ = engine::tarn::PointMode::Casino;
 };
 
 }  // namespace lanterra

@@ -331,9 +331,12 @@ void HomeScene::onPlayCasinoButtonPressed() {
 
 void HomeScene::abandonCasinoGame() {
     const long long penalty = AbandonPenaltyStakes * currentStake();
-    gx::getAndSet<Data<DataKey::Money>>(
-        [penalty](long long& money) { money = std::max(0LL, money - penalty); }, 0u);
-    gx::set<Data<DataKey::CasinoGameRunning>>(false);
+    // Together, or a kill in between would charge the penalty again.
+    Preferences::current().writeTogether([penalty] {
+        gx::getAndSet<Data<DataKey::Money>>(
+            [penalty](long long& money) { money = std::max(0LL, addChips(money, -penalty)); }, 0u);
+        gx::set<Data<DataKey::CasinoGameRunning>>(false);
+    });
     if (auto* top = gx::dialog::DialogManager::getInstance().getTopDialog())
         top->hide();
 }

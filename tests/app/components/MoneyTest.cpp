@@ -8,6 +8,32 @@
 namespace lanterra {
 namespace {
 
+TEST(MoneyTest, AddingChipsStopsAtTheLimitsInsteadOfWrapping) {
+    struct Case {
+        const char* what;
+        long long chips;
+        long long change;
+        long long sum;
+    };
+    const Case rows[] = {
+        {"plain", 20000, 50000, 70000},
+        {"a loss", 20000, -30000, -10000},
+        {"the daily reward on an amount near the largest", 9'223'372'036'854'770'000LL, 50000,
+         MaxChips},
+        {"just reaching the limit", MaxChips - 5, 5, MaxChips},
+        {"past the limit", MaxChips - 5, 6, MaxChips},
+        {"the largest change", 1, LLONG_MAX, MaxChips},
+        {"the deepest debt", -MaxChips + 1, -2, -MaxChips},
+        {"the smallest change", -1, LLONG_MIN, -MaxChips},
+        {"from the largest a long long holds", LLONG_MAX, -1, MaxChips},
+        {"back from the limit", MaxChips, -1000, MaxChips - 1000},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(addChips(row.chips, row.change), row.sum);
+    }
+}
+
 TEST(MoneyTest, FormatMoneyShortForms) {
     struct Case {
         long long value;

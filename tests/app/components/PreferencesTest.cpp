@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -8,6 +12,7 @@
 #include "app/components/Preferences.h"
 #include "engine/tarn/StateBuilder.h"
 #include "gx/data/Data.h"
+#include "platform/files/FolderLock.h"
 #include "tests/app/components/StoreFixture.h"
 
 namespace lanterra {
@@ -266,6 +271,137 @@ TEST_F(PreferencesTest, FlushMergesMembers) {
     store.flush({{"7", "3"}, {"8", "1"}});
     EXPECT_EQ(store.getGameData(), (nlohmann::json{{"6", "2"}, {"7", "3"}, {"8", "1"}}));
     EXPECT_EQ(readDocument(), store.getGameData());
+}
+
+// A move's writes wait in memory, read back as written, and reach the file
+// together; or they are forgotten together.
+TEST_F(PreferencesTest, HeldWritesReachTheFileTogetherOrNotAtAll) {
+    struct Case {
+        const char* what;
+        bool commit;
+    };
+    const Case cases[] = {{"committed", true}, {"dropped", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(savePath());
+        Preferences& store = restart();
+        gx::set<Data<DataKey::Difficulty>>(2u);
+        const std::string before = readRaw();
+        {
+            const auto hold = store.holdWrites();
+            gx::set<Money>(21000LL, 0u);
+            gx::set<Money>(39000LL, 2u);
+            gx::getAndSet<Data<DataKey::Wins>>([](unsigned& wins) { ++wins; });
+        }
+        EXPECT_TRUE(store.hasHeld());
+        EXPECT_EQ(readRaw(), before) << "nothing held is in the file yet";
+        EXPECT_EQ(gx::get<Money>(0u), 21000);
+        EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 1u);
+        // Outside a hold a write goes straight on, without what is held.
+        gx::set<Data<DataKey::SoundEnabled>>(false);
+        EXPECT_EQ(readDocument(), (nlohmann::json{{"15", "2"}, {"4", "0"}}));
+        if (c.commit) {
+            store.commitHeld();
+            const auto stored = readDocument();
+            EXPECT_EQ(stored.at("18___2"), "39000");
+            EXPECT_EQ(stored.at("6"), "1");
+            EXPECT_EQ(MoneyDigest::open(stored.at("18___0")), "21000");
+        } else {
+            store.dropHeld();
+            EXPECT_EQ(gx::get<Money>(0u), 20000);
+            EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 0u);
+            EXPECT_EQ(readDocument(), (nlohmann::json{{"15", "2"}, {"4", "0"}}));
+        }
+        EXPECT_FALSE(store.hasHeld());
+        restart();
+        EXPECT_EQ(gx::get<Money>(0u), c.commit ? 21000 : 20000);
+        EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), c.commit ? 1u : 0u);
+    }
+}
+
+TEST_F(PreferencesTest, WritesMadeTogetherReachTheFileInOneWrite) {
+    Preferences& store = restart();
+    store.writeTogether([&] {
+        gx::set<Data<DataKey::Stars>>(3);
+        gx::set<Data<DataKey::SavedScoreGame>>("");
+        // Until the end of the group the file has none of it.
+        EXPECT_FALSE(std::filesystem::exists(savePath()));
+    });
+    EXPECT_EQ(readDocument(), (nlohmann::json{{"33", "3"}, {"5", ""}}));
+}
+
+// In the game a thread writes: a burst of changes reaches the file whole.
+TEST_F(PreferencesTest, BackgroundWritesReachTheFileWhole) {
+    Preferences& store = restart();
+    store.startBackgroundWrites();
+    for (unsigned wins = 1; wins <= 200; ++wins) {
+        gx::set<Data<DataKey::Wins>>(wins);
+        gx::set<Money>(static_cast<long long>(wins) * 1000, 1u);
+    }
+    EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 200u) << "read back at once from memory";
+    store.finishWrites();
+    EXPECT_FALSE(store.isWriting());
+    EXPECT_TRUE(store.isSaved());
+    EXPECT_EQ(readDocument(), (nlohmann::json{{"18___1", "200000"}, {"6", "200"}}));
+    gx::set<Data<DataKey::Losses>>(7u);
+    // The last hand-over is written before the store goes.
+    restart();
+    EXPECT_EQ(gx::get<Data<DataKey::Losses>>(), 7u);
+}
+
+// Another process keeps the data lock: the store waits a bounded time, then
+// reads nothing and writes nothing (a write would lose what the file holds).
+TEST_F(PreferencesTest, ALockHeldByAnotherProcessIsWaitedForABoundedTime) {
+    writeDocument(R"({"6":"9"})");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const auto lock = stage::FolderLock::lockData(folder_.path());
+        const char byte = lock.isHeld() ? 1 : 0;
+        (void)::write(ready[1], &byte, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 1);
+    ::setenv(stage::FolderLock::PatienceVariable, "0", 1);
+    Preferences& store = restart();
+    ::unsetenv(stage::FolderLock::PatienceVariable);
+    EXPECT_TRUE(store.isLockBusy());
+    EXPECT_EQ(store.getWriteFailure(), SaveWriter::Failure::Locked);
+    gx::set<Data<DataKey::Difficulty>>(5u);
+    EXPECT_FALSE(store.isSaved());
+    EXPECT_EQ(readDocument(), (nlohmann::json{{"6", "9"}})) << "the file is left as it was";
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 0u);
+    restart();
+    EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 9u);
+}
+
+// A write that fails is reported, and what it held goes with the next write
+// that succeeds.
+TEST_F(PreferencesTest, AFailedBackgroundWriteIsReportedAndTriedAgain) {
+    const std::string folder = folder_.file("later");
+    Preferences store(folder + "/thirteen-save.dx");
+    store.initialize();
+    store.startBackgroundWrites();
+    gx::set<Data<DataKey::Wins>>(4u);
+    store.finishWrites();
+    EXPECT_FALSE(store.isSaved());
+    EXPECT_EQ(store.getWriteFailure(), SaveWriter::Failure::Other);
+    std::filesystem::create_directory(folder);
+    gx::set<Data<DataKey::Losses>>(2u);
+    store.finishWrites();
+    EXPECT_TRUE(store.isSaved());
+    EXPECT_EQ(store.getWriteFailure(), SaveWriter::Failure::None);
+    const auto data = stage::FileUtils::readFile(folder + "/thirteen-save.dx");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(SaveScrambler(THIRTEEN_FILE_KEY).unscramble(*data), R"({"6":"4","7":"2"})");
 }
 
 TEST_F(PreferencesTest, TheDefaultFileIsInTheWritableFolder) {

@@ -1,6 +1,10 @@
 // The real game started as a player starts it, in a data folder of its own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -72,6 +76,114 @@ TEST(StartUpTest, ASecondGameOnTheSameDataSaysTheFirstIsRunning) {
     EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
     // Once the first has ended, the game starts again.
     EXPECT_EQ(game.run({"--fixed-step", "--frames", "5"}).status, 0);
+}
+
+// Another process takes the data folder's lock and keeps it until killed.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& folder) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open((folder + "/thirteen-data.lock").c_str(), O_RDWR | O_CREAT, 0600);
+            const char byte = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 1 : 0;
+            (void)::write(ready[1], &byte, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char byte = 0;
+        held_ = ::read(ready[0], &byte, 1) == 1 && byte == 1;
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~LockHolder() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool isHeld() const { return held_; }
+
+private:
+    pid_t pid_ = -1;
+    bool held_ = false;
+};
+
+TEST(StartUpTest, ALockAnotherProgramKeepsEndsTheStartUpWithAClearError) {
+    GameProcess game;
+    const LockHolder holder(game.dataDir());
+    ASSERT_TRUE(holder.isHeld());
+    game.setEnvironment("THIRTEEN_LOCK_PATIENCE", "1");
+    const GameRun run = game.run({"--fixed-step", "--frames", "5"});
+    EXPECT_EQ(run.status, 1);
+    const auto lines = gameLines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_NE(lines[0].find("lock"), std::string::npos) << lines[0];
+}
+
+// A stop asked for from outside ends the game as closing its window does,
+// at the table or while it waits for the data folder.
+TEST(StartUpTest, SigtermAndSigintEndTheGameInOrderAtAnyMoment) {
+    struct Case {
+        const char* what;
+        int signal;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"SIGTERM at the table", SIGTERM, false},
+        {"SIGINT at the table", SIGINT, false},
+        {"SIGTERM while the lock is kept from it", SIGTERM, true},
+        {"SIGINT while the lock is kept from it", SIGINT, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameProcess game;
+        std::unique_ptr<LockHolder> holder;
+        if (c.locked) {
+            holder = std::make_unique<LockHolder>(game.dataDir());
+            ASSERT_TRUE(holder->isHeld());
+            // Far longer than the test waits: only the signal ends the wait.
+            game.setEnvironment("THIRTEEN_LOCK_PATIENCE", "600");
+        }
+        const int pid = game.start({"--open", "table-casino-new", "--autoplay", "1"});
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.locked ? 700 : 3000));
+        ::kill(pid, c.signal);
+        const GameRun run = GameProcess::wait(pid);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(gameLines(run.err).empty()) << run.err;
+        holder.reset();
+        if (!c.locked) {
+            // What the table stored is in the file.
+            const GameRun after = game.run({"--fixed-step", "--frames", "1"});
+            EXPECT_EQ(after.status, 0) << after.err;
+            EXPECT_EQ(after.err.find("unreadable"), std::string::npos) << after.err;
+        }
+    }
+}
+
+// With nowhere to save, the game plays on and says so once, in its own
+// dialog and language; later failed writes say nothing more.
+TEST(StartUpTest, ProgressThatCannotBeSavedIsToldOnceInTheGame) {
+    GameProcess game;
+    game.setEnvironment("THIRTEEN_DATA_DIR", "/proc/thirteen-nowhere");
+    const std::string told = game.file("told.json");
+    const std::string later = game.file("later.json");
+    const std::string script = game.file("told.script");
+    std::ofstream(script) << "wait 60\ndump " << told << "\ntap-node leftButton\nwait 400\ndump "
+                          << later << "\n";
+    const GameRun run = game.run(
+        {"--fixed-step", "--open", "table-casino-new", "--autoplay", "1", "--script", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto first = readDump(told);
+    ASSERT_EQ(first["dialogs"], nlohmann::json::array({"InfoDialog"}));
+    std::string text;
+    for (const auto& node : first["nodes"]) {
+        if (node.value("name", "") == "description")
+            text = node.value("text", "");
+    }
+    EXPECT_EQ(text.rfind("Không thể lưu tiến trình của bạn", 0), 0u) << text;
+    EXPECT_EQ(readDump(later)["dialogs"], nlohmann::json::array());
 }
 
 TEST(StartUpTest, BadCommandLinesAreUsageErrors) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/core/base/StopRequest.h"
 #include "platform/files/FolderLock.h"
 #include "tests/platform/files/TemporaryFolder.h"
 
@@ -64,6 +66,70 @@ TEST(FolderLockTest, AFolderThatCannotHoldALockHoldsNothing) {
     auto instance = FolderLock::tryLockInstance(missing);
     ASSERT_TRUE(instance);
     EXPECT_FALSE(instance->isHeld());
+}
+
+// Another process holds the data lock and never lets it go: the wait ends,
+// after its patience or at once when a stop is requested, holding nothing.
+TEST(FolderLockTest, AHeldDataLockIsWaitedForABoundedTime) {
+    testing::TemporaryFolder folder;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        auto lock = FolderLock::lockData(folder.path());
+        char byte = lock.isHeld() ? 1 : 0;
+        (void)::write(ready[1], &byte, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 1);
+    struct Case {
+        const char* what;
+        std::chrono::milliseconds patience;
+        bool stop;
+    };
+    const Case cases[] = {
+        {"no patience", std::chrono::milliseconds(0), false},
+        {"a little patience", std::chrono::milliseconds(60), false},
+        {"a stop requested during a long wait", std::chrono::hours(1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.stop)
+            StopRequest::request();
+        const FolderLock lock = FolderLock::lockData(folder.path(), c.patience);
+        StopRequest::clear();
+        EXPECT_FALSE(lock.isHeld());
+        EXPECT_TRUE(lock.isBusy());
+    }
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    const FolderLock free = FolderLock::lockData(folder.path(), std::chrono::milliseconds(0));
+    EXPECT_TRUE(free.isHeld());
+    EXPECT_FALSE(free.isBusy());
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST(FolderLockTest, ThePatienceComesFromTheEnvironment) {
+    struct Case {
+        const char* text;
+        std::chrono::milliseconds patience;
+    };
+    const Case cases[] = {
+        {"3", std::chrono::seconds(3)},      {"0", std::chrono::seconds(0)},
+        {"", FolderLock::DefaultPatience},   {"soon", FolderLock::DefaultPatience},
+        {"-1", FolderLock::DefaultPatience}, {"2x", FolderLock::DefaultPatience},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ::setenv(FolderLock::PatienceVariable, c.text, 1);
+        EXPECT_EQ(FolderLock::patience(), c.patience);
+    }
+    ::unsetenv(FolderLock::PatienceVariable);
+    EXPECT_EQ(FolderLock::patience(), FolderLock::DefaultPatience);
 }
 
 }  // namespace

@@ -158,6 +158,10 @@ int runWithIo(const std::vector<std::string>& args, Io& io) {
         Preferences store(parsed.value("file").value_or(""));
         if (store.getSavePath().empty())
             return failed(io, "no writable folder for the save file");
+        if (store.isLockBusy())
+            return failed(io, "another program has kept the lock of the folder of " +
+                                  store.getSavePath() +
+                                  " for too long; nothing was read or written");
         return run(words, store, io);
     }
     return usageError(io, "unknown save verb '" + verb + "' (dump, get, set or game)");

@@ -39,7 +39,8 @@ void CardPlayer::onPointsChanged(unsigned seat, float, float delta) {
     const long long money = getChangedMoney(delta, pointMode_);
     const float shown = pointMode_ == PointMode::Casino ? static_cast<float>(money) : delta;
     if (shown != 0) {
-        gx::getAndSet<Data<DataKey::Money>>([money](long long& stored) { stored += money; }, seat);
+        gx::getAndSet<Data<DataKey::Money>>(
+            [money](long long& stored) { stored = addChips(stored, money); }, seat);
         setMoney(getStoredMoney());
     }
     showChangedPoints(static_cast<int>(shown), seat == 0);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "TableFixture.h"
 #include "app/components/DataKey.h"
+#include "app/components/SaveFile.h"
 #include "app/interfaces/game-scene/ControlPanel.h"
 #include "app/interfaces/game-scene/nodes/AiPlayer.h"
 #include "engine/core/StateListenerList.h"
@@ -13,6 +15,7 @@
 #include "engine/tarn/StateEvents.h"
 #include "engine/tarn/TarnController.h"
 #include "gx/data/Data.h"
+#include "gx/data/DataHandler.h"
 
 namespace lanterra {
 namespace {
@@ -215,6 +218,78 @@ TEST_F(ControlPanelTest, ADoubleSequenceTakesTheLeadOfALaterDeal) {
         EXPECT_EQ(controller.getCurrentState()->getRequiredCollection(),
                   engine::tarn::parseCards(c.required).cards);
         manager().getEventDispatcher()->clearEvents();
+    }
+}
+
+// The user's result of a finishing move is stored in the same write as the
+// deal after the move, never before it: a kill in between would otherwise
+// resume the deal before the move and count the result again.
+TEST_F(ControlPanelTest, AMovesSettlementReachesTheFileWithItsDeal) {
+    auto& controller = static_cast<TarnController&>(*manager().getController());
+    controller.newGame();
+    controller.pause();
+    manager().getEventDispatcher()->clearEvents();
+    // The file as every write through the data layer leaves it.
+    SaveFile file(folder_.file("thirteen-save.dx"), THIRTEEN_FILE_KEY);
+    std::vector<nlohmann::json> versions;
+    gx::DataHandler observer(gx::DataHandler::LowestPriority);
+    observer.setCallback(
+        gx::DataHandler::Setter([&](unsigned, const std::string&, const std::string&) {
+            versions.push_back(file.read());
+        }));
+    for (unsigned seat = 0; seat < 4; ++seat) {
+        AiPlayer* player = AiPlayer::create(seat, PointMode::Casino);
+        scene_->addChild(player);
+        panel_->addPlayer(player);
+    }
+    panel_->setSpeedMultiplier("fast_forward", 0.5f);
+    queue(std::make_unique<PlayEvent>(0u, CardCollection{}, CardCollection{}, CardCollection{},
+                                      false));
+    queue(std::make_unique<FinishedEvent>(0u, PlayerRanking::First, CardCollection{}));
+    frames(10, 0.1f);
+    versions.push_back(file.read());
+    const std::string wins = std::to_string(static_cast<unsigned>(DataKey::Wins));
+    const std::string deal = std::to_string(static_cast<unsigned>(DataKey::SavedCasinoGame));
+    for (std::size_t version = 0; version < versions.size(); ++version) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(versions[version].contains(wins), versions[version].contains(deal));
+    }
+    EXPECT_EQ(versions.back().value(wins, ""), "1");
+}
+
+// The opponents' chips belong to the chips match: a new points table draws
+// its own opponents and leaves the saved chips match's seats their chips.
+TEST_F(ControlPanelTest, OnlyAChipsTableSeatsOpponentsWithFreshChips) {
+    struct Case {
+        PointMode mode;
+        bool fresh;
+    };
+    const Case cases[] = {{PointMode::Score, false}, {PointMode::Casino, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        ControlPanel* panel = ControlPanel::create(c.mode);
+        scene_->addChild(panel);
+        for (unsigned seat = 0; seat < 4; ++seat) {
+            AiPlayer* player = AiPlayer::create(seat, c.mode);
+            scene_->addChild(player);
+            panel->addPlayer(player);
+        }
+        const long long kept[] = {0, 12345, -500, 0};
+        for (unsigned seat = 1; seat < 4; ++seat)
+            gx::set<Data<DataKey::Money>>(kept[seat], seat);
+        panel->generatePlayerProfiles();
+        panel->refreshProfile();
+        for (unsigned seat = 1; seat < 4; ++seat) {
+            SCOPED_TRACE(seat);
+            const long long money = gx::get<Data<DataKey::Money>>(seat);
+            if (c.fresh) {
+                EXPECT_GE(money, 30 * 1000);
+                EXPECT_LE(money, 70 * 1000);
+            } else {
+                EXPECT_EQ(money, kept[seat]);
+            }
+        }
+        panel->removeFromParent();
     }
 }
 

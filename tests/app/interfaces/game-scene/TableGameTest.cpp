@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -301,6 +303,154 @@ GameData savedMatch(const State& state, const std::array<float, 4>& totals) {
     for (unsigned seat = 0; seat < 4; ++seat)
         data.setPlayerProfile(seat, PlayerProfile::AllProfiles[seat]);
     return data;
+}
+
+constexpr long long UserChips = 1'000'000;  // never short of the stake
+
+// Each hand of `later` is what the same seat held in `earlier` or part of it.
+bool continuesFrom(const State& later, const State& earlier) {
+    for (unsigned seat = 0; seat < 4; ++seat) {
+        const CardCollection before = earlier.getCollection(seat);
+        if ((later.getCollection(seat) & before) != later.getCollection(seat))
+            return false;
+    }
+    return true;
+}
+
+// The chips a deal has moved to or from a seat so far.
+long long settledChips(PointMode mode, const State& state, unsigned seat) {
+    return mode == PointMode::Casino ? std::llround(Stake * state.getPoints(seat)) : 0;
+}
+
+// A deal a few moves from its end, reached by random moves.
+State nearTheEnd(PointMode mode, std::mt19937& random) {
+    State state = engine::tarn::StateBuilder(mode).build();
+    for (;;) {
+        unsigned left = 0;
+        for (unsigned seat = 0; seat < 4; ++seat)
+            left += state.getCollection(seat).size();
+        if (left <= 4 + random() % 5 || state.isOver())
+            break;
+        state.playRandomMove();
+    }
+    return state.isOver() ? nearTheEnd(mode, random) : state;
+}
+
+// The probe's loop, bounded: the real game is killed at random moments over
+// many moves in both modes, and restarted. After every kill the save reads,
+// the stored deal continues the one stored before (the game resumed it at
+// its stored turn), and every seat's chips and the user's results are
+// exactly what the stored deal has settled on top of what the deals before
+// it settled: no settlement is counted twice or lost. To see many deals end
+// in a few seconds, the test stores deals near their end; every other
+// finished deal is followed by the game's own next one.
+TEST_F(TableGameTest, RandomKillsNeverPayASettlementTwiceOrLoseOne) {
+    using Clock = std::chrono::steady_clock;
+    struct Case {
+        const char* screen;
+        PointMode mode;
+        unsigned seed;
+    };
+    const Case cases[] = {{"table-casino", PointMode::Casino, 21},
+                          {"table-score", PointMode::Score, 22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        GameProcess fresh;
+        std::swap(game_, fresh);
+        prepare([](Save&) {
+            for (unsigned seat = 0; seat < 4; ++seat)
+                gx::set<Data<DataKey::Money>>(seat == 0 ? UserChips : 50000LL, seat);
+            // A goal no match reaches here: no final score, no stars.
+            gx::set<Data<DataKey::ScoreGoalIndex>>(11);
+        });
+        std::mt19937 random(c.seed);
+        std::uniform_int_distribution<int> killAfter(300, 3000);
+        // What the deals before the stored one settled: every seat's chips
+        // and the user's results.
+        std::array<std::optional<long long>, 4> base;
+        unsigned resultsBase = 0;
+        std::array<long long, 4> seen{};
+        std::unique_ptr<State> last;
+        bool followed = true;  // the stored deal is the game's own next deal
+        int kills = 0;
+        int dealsFinished = 0;
+        // Long enough for a few kills and finished deals, bounded on a slow machine.
+        const auto start = Clock::now();
+        const auto enough = [&] {
+            const auto spent = Clock::now() - start;
+            return spent > std::chrono::seconds(25) ||
+                   (spent > std::chrono::seconds(8) && kills >= 3 && dealsFinished >= 2);
+        };
+        for (int run = 0; !enough(); ++run) {
+            SCOPED_TRACE(run);
+            if (!last || (last->isOver() && !followed) || (!last->isOver() && followed)) {
+                Save save(game_);
+                last = std::make_unique<State>(nearTheEnd(c.mode, random));
+                save.store().saveGame(c.mode, savedMatch(*last, {}));
+                // What the stored deal settled before it was stored counts as paid.
+                for (unsigned seat = 0; seat < 4; ++seat)
+                    base[seat] = save.money(seat) - settledChips(c.mode, *last, seat);
+                resultsBase = save.results() - (last->isFinished(0) ? 1u : 0u);
+                followed = false;
+            } else if (last->isOver()) {
+                followed = true;
+            }
+            // A finished deal counts as the run's first: the next one is played.
+            const int pid = game_.start({"--fixed-step", "--open", c.screen, "--autoplay", "1",
+                                         "--deals", last->isOver() ? "2" : "1"});
+            ASSERT_GT(pid, 0);
+            const auto until = Clock::now() + std::chrono::milliseconds(killAfter(random));
+            int status = 0;
+            bool exited = false;
+            while (Clock::now() < until && !(exited = ::waitpid(pid, &status, WNOHANG) == pid))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (exited) {
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            } else {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                ++kills;
+            }
+
+            Save save(game_);
+            ASSERT_FALSE(save.store().isSaveUnreadable());
+            const GameData* saved = save.game(c.mode);
+            ASSERT_NE(saved, nullptr) << "the stored deal was lost";
+            const State& state = *saved->getThirteenState();
+            if (!(state == *last) && !continuesFrom(state, *last)) {
+                ASSERT_TRUE(last->isOver()) << "a deal was left before its end";
+                resultsBase += 1;
+                for (unsigned seat = 0; seat < 4; ++seat) {
+                    base[seat] = seen[seat];
+                    // A computer seat out of chips is replaced, with fresh chips.
+                    if (c.mode == PointMode::Casino && seat != 0 && seen[seat] <= 0)
+                        base[seat].reset();
+                }
+            }
+            for (unsigned seat = 0; seat < 4; ++seat) {
+                SCOPED_TRACE(seat);
+                const long long settled = settledChips(c.mode, state, seat);
+                seen[seat] = save.money(seat);
+                if (!base[seat])
+                    base[seat] = seen[seat] - settled;
+                EXPECT_EQ(seen[seat], *base[seat] + settled);
+            }
+            EXPECT_EQ(save.results(), resultsBase + (state.isFinished(0) ? 1u : 0u));
+            EXPECT_EQ(gx::get<Data<DataKey::Stars>>(), 0);
+            dealsFinished += state.isOver() && !last->isOver() ? 1 : 0;
+            last = std::make_unique<State>(state);
+            if (HasFailure())
+                return;
+        }
+        EXPECT_GE(kills, 3);
+        EXPECT_GE(dealsFinished, 2);
+        // The game opens the stored deal at its stored turn.
+        const std::string dump = game_.file("resumed.json");
+        const GameRun resumed = play({"--open", c.screen, "--frames", "3", "--dump-nodes", dump});
+        ASSERT_EQ(resumed.status, 0) << resumed.err;
+        expectTableShows(readDump(dump), *last);
+        std::printf("%s: %d kills, %d deals finished\n", c.screen, kills, dealsFinished);
+    }
 }
 
 TEST_F(TableGameTest, RunningOutOfChipsOffersOnlyTheWayHome) {

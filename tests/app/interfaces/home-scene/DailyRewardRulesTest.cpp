@@ -71,5 +71,30 @@ TEST(DailyRewardRulesTest, Countdown) {
     }
 }
 
+// A claim made with the clock set ahead, seen at the real date.
+TEST(DailyRewardRulesTest, AClaimStoredMoreThanADayAheadIsNotTrusted) {
+    struct Row {
+        const char* what;
+        long long claimAhead;
+        bool trusted;
+    };
+    const Row rows[] = {
+        {"a year ahead", 365 * Day, false},
+        {"a day and a second ahead", Day + 1, false},
+        {"exactly a day ahead (a clock set back a day)", Day, true},
+        {"an hour ahead", Hour, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const long long claim = T + row.claimAhead;
+        EXPECT_EQ(DailyRewardRules::isDue(false, T, claim), !row.trusted);
+        EXPECT_EQ(DailyRewardRules::breaksStreak(T, claim), !row.trusted);
+        EXPECT_EQ(DailyRewardRules::timeLeft(T, claim).empty(), !row.trusted);
+        if (!row.trusted) {
+            EXPECT_EQ(DailyRewardRules::reward(T, claim, claim), DailyRewardRules::BaseReward);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lanterra

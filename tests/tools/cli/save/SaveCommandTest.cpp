@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "app/components/SaveScrambler.h"
 #include "engine/tarn/StateBuilder.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/FolderLock.h"
 #include "tests/platform/files/TemporaryFolder.h"
 #include "tools/cli/save/SaveCommand.h"
 
@@ -196,6 +198,40 @@ TEST_F(SaveCommandTest, ConcurrentWritersLoseNoValue) {
         SCOPED_TRACE(id);
         EXPECT_EQ(document().value(id, ""), std::to_string(kRounds));
     }
+}
+
+// Another process keeps the folder's lock: every verb waits a bounded time
+// and ends with a clear error, reading and writing nothing.
+TEST_F(SaveCommandTest, ALockKeptByAnotherProcessEndsEveryVerbWithAnError) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const auto lock = stage::FolderLock::lockData(folder_.path());
+        const char byte = lock.isHeld() ? 1 : 0;
+        (void)::write(ready[1], &byte, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 1);
+    ::setenv(stage::FolderLock::PatienceVariable, "0", 1);
+    const std::vector<std::vector<std::string>> verbs = {
+        {"dump"}, {"get", "6"}, {"set", "6", "3"}, {"game"}};
+    for (const auto& verb : verbs) {
+        SCOPED_TRACE(verb.front());
+        const Result result = run(verb);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("lock"), std::string::npos) << result.err;
+    }
+    ::unsetenv(stage::FolderLock::PatienceVariable);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_FALSE(std::filesystem::exists(path()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/components/DataKey.h"
 #include "app/components/GameClock.h"
 #include "app/components/Money.h"
+#include "app/components/Preferences.h"
 #include "app/interfaces/home-scene/layer/notices/DailyRewardRules.h"
 #include "app/interfaces/home-scene/layer/notices/FreeChips.h"
 #include "app/services/ServiceLocator.h"
@@ -178,14 +179,18 @@ void DailyRewardDialog::onButtonGetRewardPressed() {
     // A second press (or a press after the countdown took over) pays nothing.
     if (!canShowReward())
         return;
-    if (gx::get<Data<DataKey::FirstReward>>()) {
-        gx::set<Data<DataKey::FirstReward>>(false);
-        gx::set<Data<DataKey::RewardStreakStart>>(now());
+    // The chips and the claim's time together, or a kill in between would pay twice.
+    Preferences::current().writeTogether([] {
+        if (gx::get<Data<DataKey::FirstReward>>()) {
+            gx::set<Data<DataKey::FirstReward>>(false);
+            gx::set<Data<DataKey::RewardStreakStart>>(now());
+            gx::set<Data<DataKey::LastRewardTime>>(now());
+        }
+        const long long reward = calculateRewardMoney();
+        gx::getAndSet<Data<DataKey::Money>>(
+            [reward](long long& money) { money = addChips(money, reward); }, 0u);
         gx::set<Data<DataKey::LastRewardTime>>(now());
-    }
-    const long long reward = calculateRewardMoney();
-    gx::getAndSet<Data<DataKey::Money>>([reward](long long& money) { money += reward; }, 0u);
-    gx::set<Data<DataKey::LastRewardTime>>(now());
+    });
     showTimeCountdown();
 }
 

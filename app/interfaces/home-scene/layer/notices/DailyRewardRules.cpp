@@ -7,11 +7,11 @@
 namespace lanterra {
 
 bool DailyRewardRules::isDue(bool firstReward, long long now, long long lastClaim) {
-    return firstReward || now - lastClaim >= Day;
+    return firstReward || now - lastClaim >= Day || isUntrusted(now, lastClaim);
 }
 
 bool DailyRewardRules::breaksStreak(long long now, long long lastClaim) {
-    return now - lastClaim >= StreakBreak;
+    return now - lastClaim >= StreakBreak || isUntrusted(now, lastClaim);
 }
 
 int DailyRewardRules::reward(long long now, long long lastClaim, long long streakStart) {
@@ -24,7 +24,7 @@ int DailyRewardRules::reward(long long now, long long lastClaim, long long strea
 
 std::string DailyRewardRules::timeLeft(long long now, long long lastClaim) {
     const long long remaining = lastClaim + Day - now;
-    if (remaining <= 0)
+    if (remaining <= 0 || isUntrusted(now, lastClaim))
         return {};
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", remaining / 3600, remaining / 60 % 60,

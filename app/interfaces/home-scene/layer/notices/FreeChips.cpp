@@ -17,7 +17,8 @@ void FreeChips::offer(const std::function<void(bool)>& waiting) {
 }
 
 void FreeChips::grant() {
-    gx::getAndSet<Data<DataKey::Money>>([](long long& money) { money += Amount; }, 0u);
+    gx::getAndSet<Data<DataKey::Money>>([](long long& money) { money = addChips(money, Amount); },
+                                        0u);
     HomeNavigation::inform("received_money_with_amount", {formatThousandMoney(Amount)},
                            {{"info_dialog_ok", nullptr}});
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <vector>
+
 #include "app/common/dialogs/InfoDialog.h"
 #include "app/components/GameClock.h"
 #include "app/interfaces/home-scene/HomeLoaders.h"
 #include "app/interfaces/home-scene/layer/notices/DailyRewardDialog.h"
 #include "app/interfaces/home-scene/layer/notices/DailyRewardRules.h"
 #include "app/widgets/MultilingualLabel.h"
+#include "gx/data/DataHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/app/common/dialogs/DialogFixture.h"
@@ -166,6 +170,29 @@ TEST_F(DailyRewardDialogTest, FreeChipsForAWatchedVideoOnly) {
         step(30);
         ASSERT_TRUE(stack().empty());
     }
+}
+
+// The chips and the time of a claim reach the file in one write: a kill
+// between the two would leave the reward due and pay it again.
+TEST_F(DailyRewardDialogTest, AClaimReachesTheFileInOneWrite) {
+    claimedAgo(Day + 3600);
+    setMoney(1000);
+    DailyRewardDialog* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<nlohmann::json> versions;
+    gx::DataHandler observer(gx::DataHandler::LowestPriority);
+    observer.setCallback(
+        gx::DataHandler::Setter([&](unsigned, const std::string&, const std::string&) {
+            versions.push_back(readDocument());
+        }));
+    dialog->onButtonGetRewardPressed();
+    versions.push_back(readDocument());
+    for (std::size_t version = 0; version < versions.size(); ++version) {
+        SCOPED_TRACE(version);
+        const bool paid = versions[version].at("18___0").get<std::string>().rfind("56000_", 0) == 0;
+        EXPECT_EQ(paid, versions[version].at("34") == std::to_string(T));
+    }
+    EXPECT_EQ(money(), 56000);
 }
 
 }  // namespace
