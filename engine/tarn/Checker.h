@@ -7,6 +7,8 @@
 //
 // Every test works on the card mask; the card-list forms build the mask and
 // ask the same code.
+#include "engine/tarn/Rules.h"
+#include "engine/tarn/StandardChecker.h"
 #include "engine/tarn/Types.h"
 
 namespace engine::tarn {
@@ -104,6 +106,25 @@ public:
     }
     static constexpr bool isGreaterThan(CardCollection a, CardCollection b) {
         return isLessThan(b, a);
+    }
+
+    // The same questions under the rule set of a match.
+    static constexpr bool isCombination(CardCollection c, RuleSet set) {
+        return set == RuleSet::Standard ? StandardChecker::isCombination(c) : isCombination(c);
+    }
+    static constexpr bool isLessThan(CardCollection a, CardCollection b, RuleSet set) {
+        return set == RuleSet::Standard ? StandardChecker::isLessThan(a, b) : isLessThan(a, b);
+    }
+    static constexpr bool isGreaterThan(CardCollection a, CardCollection b, RuleSet set) {
+        return isLessThan(b, a, set);
+    }
+    // A round that ends with one of these on top pays for what it beat.
+    static constexpr bool isChop(CardCollection c, RuleSet set) {
+        return set == RuleSet::Standard ? StandardChecker::isChop(c) : isBomb(c);
+    }
+    // The play empties the hand and its highest card is a two.
+    static constexpr bool goesOutOnTwos(CardCollection hand, CardCollection play) {
+        return !play.empty() && (hand - play).empty() && play.highest().isTwo();
     }
 
     // The same tests on cards listed in ascending order.

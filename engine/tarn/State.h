@@ -17,6 +17,7 @@
 #include "engine/core/StateProtocol.h"
 #include "engine/tarn/Action.h"
 #include "engine/tarn/Generator.h"
+#include "engine/tarn/InstantWin.h"
 #include "engine/tarn/PlayerState.h"
 #include "engine/tarn/Points.h"
 
@@ -70,6 +71,20 @@ public:
     unsigned getNextRanking() const;
     PointMode getPointMode() const { return pointMode_; }
     void setPointMode(PointMode mode) { pointMode_ = mode; }
+    const Rules& getRules() const { return rules_; }
+    void setRules(const Rules& rules) { rules_ = rules; }
+    // The seat whose dealt hand ended the deal at once, and why; kNoPlayer
+    // and InstantWin::None when the deal was played.
+    unsigned getInstantWinner() const;
+    InstantWin getInstantWin() const;
+    // Ends a fresh deal at once when the rules have instant wins and a hand
+    // is one: the holder first in turn from the opening seat, every other
+    // seat frozen with its cards. False when no hand wins.
+    bool settleInstantWin(core::EventList* events);
+    // Whether the seat may make this play under the deal's rules beyond
+    // what it is and what it beats: it may not go out on twos when that is
+    // forbidden, nor keep nothing but twos and four-of-a-kinds.
+    bool keepsPlayableHand(unsigned seat, CardCollection play) const;
 
     // --- what the search needs ---
     float getReward(unsigned i) const { return getPoints(i); }
@@ -124,6 +139,8 @@ private:
     void nextTurn(core::EventList* events);
     template <class P, bool WithEvents>
     void newRound(core::EventList* events);
+    template <class P, bool WithEvents>
+    void settleInstantWin(unsigned winner, core::EventList* events);
     template <bool WithEvents>
     void notifyPoints(unsigned seat, float delta, core::EventList* events) const {
         if constexpr (WithEvents)
@@ -132,6 +149,7 @@ private:
     void checkBombRound() const;
     bool isOutOfRound(unsigned seat) const;
     bool isValid() const;
+    bool loadRules(const KeyValueMap& map);
     static unsigned following(unsigned seat) { return (seat + 1) % kPlayerCount; }
 
     std::array<PlayerState, kPlayerCount> players_{};
@@ -144,6 +162,7 @@ private:
     unsigned beatenPlayer_ = kNoPlayer;  // whose combination the top one beat
     float accumulatedPoints_ = 0;        // chop value of everything beaten this round
     PointMode pointMode_ = PointMode::Score;
+    Rules rules_{};
     mutable bool bombRound_ = false;  // cache of checkBombRound; not saved
 };
 
@@ -155,10 +174,8 @@ void State::findMoves(unsigned seat, F&& deliver) const {
         return;
     }
     const CardCollection hand = player.getCardCollection();
-    const Generator generator(hand, winning_);
-    auto keepsPlayableHand = [hand](CardCollection c) {
-        return !Checker::isOnly2AndFoaks(hand ^ c);
-    };
+    const Generator generator(hand, winning_, rules_.set);
+    auto keepsPlayable = [this, seat](CardCollection c) { return keepsPlayableHand(seat, c); };
     if (!required_.empty()) {
         if (Checker::is3DoiThong(required_)) {
             if (hand.contains(required_))
@@ -168,7 +185,7 @@ void State::findMoves(unsigned seat, F&& deliver) const {
         bool delivered = false;
         generator.findLegalMoves(
             [&](CardCollection c) {
-                if (!c.empty() && c.contains(required_) && keepsPlayableHand(c)) {
+                if (!c.empty() && c.contains(required_) && keepsPlayable(c)) {
                     delivered = true;
                     deliver(Action::createPlayAction(c));
                 }
@@ -187,22 +204,34 @@ void State::findMoves(unsigned seat, F&& deliver) const {
         }
         return;
     }
+    bool played = false;
     generator.findLegalMoves(
         [&](CardCollection c) {
             if (c.empty()) {
                 deliver(Action::createPassAction());
-            } else if (keepsPlayableHand(c)) {
+            } else if (keepsPlayable(c)) {
+                played = true;
                 deliver(Action::createPlayAction(c));
             }
         },
         Tag{});
-    if (isNew()) {
+    if (isNew() && !rules_.isStandard()) {
         generator.findDoubleSequences(
             [&](CardCollection c) {
-                if (keepsPlayableHand(c))
+                if (keepsPlayable(c))
                     deliver(Action::createPlayAction(c));
             },
             Tag{}, Generator::getDefaultDoubleSequencePredicate());
+    }
+    // A lead must play something: a hand of nothing but twos, which may
+    // not go out on them, goes out on them all the same.
+    if (!played && winning_.empty() && !rules_.outOnTwos) {
+        generator.findLegalMoves(
+            [&](CardCollection c) {
+                if (!c.empty() && !Checker::isOnly2AndFoaks(hand ^ c))
+                    deliver(Action::createPlayAction(c));
+            },
+            Tag{});
     }
 }
 

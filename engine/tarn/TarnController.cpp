@@ -48,12 +48,12 @@ core::EventDispatcher& TarnController::dispatcher() const {
 
 void TarnController::newGame() {
     totalPoints_ = {};
-    processCommand(command::NewGame(StateBuilder(pointMode_)));
+    processCommand(command::NewGame(StateBuilder(pointMode_, rules_)));
 }
 
 void TarnController::demoGame(const Hands& hands) {
     totalPoints_ = {};
-    processCommand(command::NewGame(StateBuilder(pointMode_).setCardCollections(hands)));
+    processCommand(command::NewGame(StateBuilder(pointMode_, rules_).setCardCollections(hands)));
 }
 
 void TarnController::continueGame() {
@@ -172,14 +172,20 @@ bool TarnController::verify(CardCollection cards) const {
     const State* state = getCurrentState();
     if (cards.empty() || state == nullptr)
         return false;
-    if (state->isNew() && Checker::is3DoiThong(cards))
+    const RuleSet set = state->getRules().set;
+    const unsigned seat = state->getNextPlayerIndex();
+    if (seat < kPlayerCount && !state->getRules().outOnTwos &&
+        Checker::goesOutOnTwos(state->getCollection(seat), cards)) {
+        return false;
+    }
+    if (set == RuleSet::Strict && state->isNew() && Checker::is3DoiThong(cards))
         return true;
     const CardCollection table = state->getWinningCollection();
-    if (table.empty() && Checker::is3DoiThong(cards))
+    if (set == RuleSet::Strict && table.empty() && Checker::is3DoiThong(cards))
         return false;
-    if (!Checker::isCombination(cards))
+    if (!Checker::isCombination(cards, set))
         return false;
-    if (!table.empty() && !Checker::isGreaterThan(cards, table))
+    if (!table.empty() && !Checker::isGreaterThan(cards, table, set))
         return false;
     return cards.contains(state->getRequiredCollection());
 }
