@@ -7,6 +7,9 @@
 // their top card, one chain per top rank and length; any other choice of
 // suits below the top beats and is beaten by exactly the same plays. The
 // complete mode lists every combination there is.
+#include <array>
+
+#include "engine/tarn/Checker.h"
 #include "engine/tarn/FindTags.h"
 #include "engine/tarn/StandardChecker.h"
 #include "engine/tarn/SubsetOrder.h"
@@ -17,7 +20,11 @@ class StandardGenerator {
 public:
     using Kind = StandardChecker::Kind;
 
-    StandardGenerator(CardCollection hand, CardCollection target) : hand_(hand), target_(target) {}
+    StandardGenerator(CardCollection hand, CardCollection target)
+        : hand_(hand),
+          target_(target),
+          lowest_(lowestOfEveryRank(hand.mask)),
+          lowestTwo_(lowest_ | lowestOfEveryRank(hand.mask & ~lowest_)) {}
 
     template <class F>
     void findLegalMoves(F&& deliver, find_optimized_tag) const {
@@ -83,6 +90,8 @@ public:
 private:
     static constexpr unsigned kNoFloor = 0xFFFFFFFFu;
     static constexpr unsigned kAnyLength = 12;
+    static constexpr std::uint64_t kEveryFourth = 0x1111111111111ull;
+    static constexpr std::uint64_t kEveryFourthBelowTwos = 0x111111111111ull;
 
     static constexpr CardCollection ofRank(unsigned rank, unsigned subset) {
         return CardCollection{std::uint64_t{subset} << (4 * rank)};
@@ -94,20 +103,19 @@ private:
             cards.mask &= ~((std::uint64_t{2} << floor) - 1);
         return cards;
     }
-    // The lowest `count` cards of the rank, or nothing when it has fewer.
-    CardCollection lowestOfRank(unsigned rank, unsigned count) const {
-        CardCollection cards = ofRank(rank, hand_.suitsOfRank(rank));
-        if (cards.size() < count)
-            return CardCollection{};
-        while (cards.size() > count)
-            cards.mask ^= core::bits::bit(core::bits::highestBit(cards.mask));
-        return cards;
+    // The lowest card of every rank, and the two lowest, for every rank at
+    // once: a bit survives when no lower bit of its rank is set.
+    static constexpr std::uint64_t lowestOfEveryRank(std::uint64_t m) {
+        const std::uint64_t lower = ((m << 1) & 0xEEEEEEEEEEEEEull) |
+                                    ((m << 2) & 0xCCCCCCCCCCCCCull) |
+                                    ((m << 3) & 0x8888888888888ull);
+        return m & ~lower;
     }
 
     template <class F>
     void findGroups(F& deliver) const {
         for (unsigned rank = 0; rank <= kTwoRank; ++rank) {
-            const auto& list = order::kSinglesPairsTriplesFoaks[hand_.suitsOfRank(rank)];
+            const auto& list = order::kGroupsByTopCard[hand_.suitsOfRank(rank)];
             for (unsigned i = 0; i < list.count; ++i)
                 deliver(ofRank(rank, list.subsets[i]));
         }
@@ -120,14 +128,23 @@ private:
             deliver(CardCollection{core::bits::bit(core::bits::lowestBit(higher))});
     }
 
-    // Every group of `count` cards of one rank whose highest card is above
-    // the top card (pairs, triples, four-of-a-kinds).
+    // The groups of `count` cards of one rank (pairs, triples,
+    // four-of-a-kinds), one per highest card above the top card.
     template <class F>
     void findHigherOfRank(F& deliver, Card top, unsigned count) const {
-        for (unsigned rank = top.rank().value; rank <= kTwoRank; ++rank) {
+        const std::uint64_t fromTopRank =
+            hand_.mask & ~((std::uint64_t{1} << (4 * top.rank().value)) - 1);
+        std::uint64_t ranks =
+            (fromTopRank | (fromTopRank >> 1) | (fromTopRank >> 2) | (fromTopRank >> 3)) &
+            kEveryFourth;
+        for (; ranks != 0; ranks = core::bits::clearLowest(ranks)) {
+            const unsigned rank = core::bits::lowestBit(ranks) / 4;
             const unsigned group = hand_.suitsOfRank(rank);
-            for (unsigned subset = group; subset != 0; subset = (subset - 1) & group) {
-                const CardCollection cards = ofRank(rank, subset);
+            if (core::bits::count(group) < count)
+                continue;
+            const auto& list = order::kGroupsByTopCard[group];
+            for (unsigned i = 0; i < list.count; ++i) {
+                const CardCollection cards = ofRank(rank, list.subsets[i]);
                 if (cards.size() == count && cards.highest().id > top.id)
                     deliver(cards);
             }
@@ -141,9 +158,9 @@ private:
     void findChopsOf(F& deliver, unsigned size) const {
         if (size == 1)
             findRuns(deliver, kNoFloor, 2, 3, 3);
-        for (unsigned rank = 0; rank <= kTwoRank; ++rank) {
-            if (hand_.suitsOfRank(rank) == 0xF)
-                deliver(CardCollection::rankGroup(rank));
+        for (std::uint64_t ranks = Checker::completeRanks(hand_); ranks != 0;
+             ranks = core::bits::clearLowest(ranks)) {
+            deliver(CardCollection::rankGroup(core::bits::lowestBit(ranks) / 4));
         }
         findRuns(deliver, kNoFloor, 2, 4, 4);
     }
@@ -155,27 +172,35 @@ private:
     template <class F>
     void findRuns(F& deliver, unsigned floor, unsigned width, unsigned minLength,
                   unsigned maxLength) const {
+        const std::uint64_t lows = width == 1 ? lowest_ : lowestTwo_;
+        // One bit (the ♠ bit) for every rank below the twos with enough cards.
+        const std::uint64_t deep = width == 1 ? lowest_ : lowestTwo_ & ~lowest_;
+        const std::uint64_t ranks =
+            (deep | (deep >> 1) | (deep >> 2) | (deep >> 3)) & kEveryFourthBelowTwos;
+        if (core::bits::count(ranks) < minLength)
+            return;
         const unsigned lowestTop = floor == kNoFloor ? 0 : floor / 4;
-        for (unsigned rank = kTwoRank; rank-- > lowestTop;) {
+        for (std::uint64_t tops = ranks & ~((std::uint64_t{1} << (4 * lowestTop)) - 1); tops != 0;
+             tops ^= core::bits::bit(core::bits::highestBit(tops))) {
+            const unsigned rank = core::bits::highestBit(tops) / 4;
             if (rank + 1 < minLength)
                 break;
-            CardCollection chain = topOfRun(rank, floor, width);
+            CardCollection chain = floor == kNoFloor
+                                       ? CardCollection{lows & (std::uint64_t{0xF} << (4 * rank))}
+                                       : topOfRun(rank, floor, width);
             if (chain.empty())
                 continue;
             unsigned length = 1;
             for (unsigned below = rank; below-- > 0 && length < maxLength;) {
-                const CardCollection cards = lowestOfRank(below, width);
-                if (cards.empty())
+                if ((ranks & core::bits::bit(4 * below)) == 0)
                     break;
-                chain |= cards;
+                chain.mask |= lows & (std::uint64_t{0xF} << (4 * below));
                 if (++length >= minLength)
                     deliver(chain);
             }
         }
     }
     CardCollection topOfRun(unsigned rank, unsigned floor, unsigned width) const {
-        if (floor == kNoFloor)
-            return lowestOfRank(rank, width);
         const CardCollection high = above(rank, floor);
         if (high.empty())
             return CardCollection{};
@@ -221,6 +246,8 @@ private:
 
     CardCollection hand_;
     CardCollection target_;
+    std::uint64_t lowest_;     // the lowest card of every rank
+    std::uint64_t lowestTwo_;  // the two lowest cards of every rank
 };
 
 }  // namespace engine::tarn

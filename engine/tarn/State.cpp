@@ -145,13 +145,6 @@ void State::newRound(core::EventList* events) {
     }
 }
 
-bool State::keepsPlayableHand(unsigned seat, CardCollection play) const {
-    const CardCollection hand = players_[seat].getCardCollection();
-    if (!rules_.outOnTwos && Checker::goesOutOnTwos(hand, play))
-        return false;
-    return !Checker::isOnly2AndFoaks(hand ^ play);
-}
-
 // Every optimised-mode move is equally likely. The moves are gathered on the
 // stack and one is drawn, so a play-out spends one draw per move (none when
 // only one move exists); a seat has never been seen to hold more than a few

@@ -84,7 +84,12 @@ public:
     // Whether the seat may make this play under the deal's rules beyond
     // what it is and what it beats: it may not go out on twos when that is
     // forbidden, nor keep nothing but twos and four-of-a-kinds.
-    bool keepsPlayableHand(unsigned seat, CardCollection play) const;
+    bool keepsPlayableHand(unsigned seat, CardCollection play) const {
+        const CardCollection hand = players_[seat].getCardCollection();
+        if (!rules_.outOnTwos && Checker::goesOutOnTwos(hand, play))
+            return false;
+        return !Checker::isOnly2AndFoaks(hand ^ play);
+    }
 
     // --- what the search needs ---
     float getReward(unsigned i) const { return getPoints(i); }
