@@ -56,6 +56,11 @@ public:
     static constexpr bool spendsSpecialCards(CardCollection play) {
         return play.twoCount() > 0 || isBomb(play);
     }
+    // Under the standard set consecutive pairs that chop are kept too.
+    static constexpr bool spendsSpecialCards(CardCollection play, RuleSet set) {
+        return spendsSpecialCards(play) ||
+               (set == RuleSet::Standard && StandardChecker::isChop(play));
+    }
     static constexpr bool isOnly2AndFoaks(CardCollection c) {
         if (c.empty())
             return false;
