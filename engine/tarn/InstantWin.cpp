@@ -81,13 +81,13 @@ std::string_view InstantWins::name(InstantWin win) {
 std::string_view InstantWins::textKey(InstantWin win) {
     switch (win) {
         case InstantWin::FourTwos:
-            return "instant-win-four-twos";
+            return "instant_win_four_twos";
         case InstantWin::Dragon:
-            return "instant-win-dragon";
+            return "instant_win_dragon";
         case InstantWin::SixPairs:
-            return "instant-win-six-pairs";
+            return "instant_win_six_pairs";
         case InstantWin::FiveConsecutivePairs:
-            return "instant-win-five-pairs";
+            return "instant_win_five_pairs";
         case InstantWin::None:
             break;
     }
