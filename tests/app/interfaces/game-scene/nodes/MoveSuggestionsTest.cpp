@@ -164,9 +164,9 @@ TEST(MoveSuggestionsTest, TheStandardSetsChopsRiseUnderIt) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);
-        EXPECT_EQ(describe(MoveSuggestions::findChop(moves(r.moves), cards(r.winning),
-                                                     RuleSet::Strict)),
-                  r.strict);
+        EXPECT_EQ(
+            describe(MoveSuggestions::findChop(moves(r.moves), cards(r.winning), RuleSet::Strict)),
+            r.strict);
         EXPECT_EQ(describe(MoveSuggestions::findChop(moves(r.moves), cards(r.winning),
                                                      RuleSet::Standard)),
                   r.standard);
