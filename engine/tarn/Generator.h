@@ -34,7 +34,7 @@ public:
     template <class F>
     void findLegalMoves(F&& deliver, find_optimized_tag tag) const {
         if (set_ == RuleSet::Standard) {
-            StandardGenerator(hand_, target_).findLegalMoves(deliver, tag);
+            findStandardMoves(deliver, tag);
             return;
         }
         if (target_.empty()) {
@@ -74,7 +74,7 @@ public:
     template <class F>
     void findLegalMoves(F&& deliver, find_all_tag tag) const {
         if (set_ == RuleSet::Standard) {
-            StandardGenerator(hand_, target_).findLegalMoves(deliver, tag);
+            findStandardMoves(deliver, tag);
             return;
         }
         if (target_.empty()) {
@@ -363,6 +363,13 @@ public:
     }
 
 private:
+    // Kept out of line, so the strict rules' path inlines into its callers
+    // as it did before the standard set existed.
+    template <class F, class Tag>
+    [[gnu::noinline]] void findStandardMoves(F& deliver, Tag tag) const {
+        StandardGenerator(hand_, target_).findLegalMoves(deliver, tag);
+    }
+
     enum class Kind { None, Single, Pair, Triple, FourOfAKind, Sequence, DoubleSequence };
 
     static constexpr bool atLeastThree(unsigned n) { return n >= 3; }

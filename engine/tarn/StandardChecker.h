@@ -66,6 +66,11 @@ public:
 
     // True when b may be played on a.
     static constexpr bool isLessThan(CardCollection a, CardCollection b) {
+        // The common case first: a single or pair on one of its size, a
+        // triple on a triple.
+        const unsigned n = a.size();
+        if (n == b.size() && (n == 1 || n == 2 || (n == 3 && isSameRank(a) && isSameRank(b))))
+            return isSameRank(a) && isSameRank(b) && a.highest().id < b.highest().id;
         const Kind kindA = kindOf(a);
         const Kind kindB = kindOf(b);
         if (kindA == Kind::None || kindB == Kind::None)

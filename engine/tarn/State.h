@@ -85,10 +85,7 @@ public:
     // what it is and what it beats: it may not go out on twos when that is
     // forbidden, nor keep nothing but twos and four-of-a-kinds.
     bool keepsPlayableHand(unsigned seat, CardCollection play) const {
-        const CardCollection hand = players_[seat].getCardCollection();
-        if (!rules_.outOnTwos && Checker::goesOutOnTwos(hand, play))
-            return false;
-        return !Checker::isOnly2AndFoaks(hand ^ play);
+        return keepsPlayable(players_[seat].getCardCollection(), play, rules_.outOnTwos);
     }
 
     // --- what the search needs ---
@@ -155,6 +152,13 @@ private:
     bool isOutOfRound(unsigned seat) const;
     bool isValid() const;
     bool loadRules(const KeyValueMap& map);
+    template <class Tag, class F>
+    static void goOutOnTwos(const Generator& generator, CardCollection hand, F& deliver);
+    static constexpr bool keepsPlayable(CardCollection hand, CardCollection play, bool outOnTwos) {
+        if (!outOnTwos && Checker::goesOutOnTwos(hand, play))
+            return false;
+        return !Checker::isOnly2AndFoaks(hand ^ play);
+    }
     static unsigned following(unsigned seat) { return (seat + 1) % kPlayerCount; }
 
     std::array<PlayerState, kPlayerCount> players_{};
@@ -172,7 +176,7 @@ private:
 };
 
 template <class Tag, class F>
-void State::findMoves(unsigned seat, F&& deliver) const {
+[[gnu::always_inline]] inline void State::findMoves(unsigned seat, F&& deliver) const {
     const PlayerState& player = players_[seat];
     if (player.isPassed()) {
         deliver(Action::createPassAction());
@@ -180,7 +184,9 @@ void State::findMoves(unsigned seat, F&& deliver) const {
     }
     const CardCollection hand = player.getCardCollection();
     const Generator generator(hand, winning_, rules_.set);
-    auto keepsPlayable = [this, seat](CardCollection c) { return keepsPlayableHand(seat, c); };
+    auto keepsPlayable = [hand, outOnTwos = rules_.outOnTwos](CardCollection c) {
+        return State::keepsPlayable(hand, c, outOnTwos);
+    };
     if (!required_.empty()) {
         if (Checker::is3DoiThong(required_)) {
             if (hand.contains(required_))
@@ -228,16 +234,22 @@ void State::findMoves(unsigned seat, F&& deliver) const {
             },
             Tag{}, Generator::getDefaultDoubleSequencePredicate());
     }
-    // A lead must play something: a hand of nothing but twos, which may
-    // not go out on them, goes out on them all the same.
-    if (!played && winning_.empty() && !rules_.outOnTwos) {
-        generator.findLegalMoves(
-            [&](CardCollection c) {
-                if (!c.empty() && !Checker::isOnly2AndFoaks(hand ^ c))
-                    deliver(Action::createPlayAction(c));
-            },
-            Tag{});
-    }
+    if (!played && winning_.empty() && !rules_.outOnTwos)
+        goOutOnTwos<Tag>(generator, hand, deliver);
+}
+
+// A lead must play something: a hand of nothing but twos, which may not go
+// out on them, goes out on them all the same. Out of line, so the common
+// path stays as small as it was.
+template <class Tag, class F>
+[[gnu::noinline]] void State::goOutOnTwos(const Generator& generator, CardCollection hand,
+                                          F& deliver) {
+    generator.findLegalMoves(
+        [&](CardCollection c) {
+            if (!c.empty() && !Checker::isOnly2AndFoaks(hand ^ c))
+                deliver(Action::createPlayAction(c));
+        },
+        Tag{});
 }
 
 }  // namespace engine::tarn
