@@ -48,6 +48,7 @@ enum class DataKey : unsigned {
     LastRewardTime = 34,
     RewardStreakStart = 36,
     FirstReward = 37,
+    MatchRules = 38,
     ShowDailyReward = 42,
 };
 
@@ -64,7 +65,7 @@ struct DataKeyEntry {
     bool fallbackIsNow = false;  // timers: an absent value reads as the present second
 };
 
-inline constexpr std::array<DataKeyEntry, 28> DataKeyTable = {{
+inline constexpr std::array<DataKeyEntry, 29> DataKeyTable = {{
     {DataKey::BackgroundIndex, "BackgroundIndex", ValueKind::Unsigned, false, "1"},
     {DataKey::CardFrontStyle, "CardFrontStyle", ValueKind::Unsigned, false, "0"},
     {DataKey::CardBackStyle, "CardBackStyle", ValueKind::Unsigned, false, "0"},
@@ -94,6 +95,9 @@ inline constexpr std::array<DataKeyEntry, 28> DataKeyTable = {{
     {DataKey::LastRewardTime, "LastRewardTime", ValueKind::LongLong, false, "", true},
     {DataKey::RewardStreakStart, "RewardStreakStart", ValueKind::LongLong, false, "", true},
     {DataKey::FirstReward, "FirstReward", ValueKind::Bool, false, "1"},
+    // The rules a new match is dealt under, as the engine codes them; 0 is
+    // the strict set with today's switches.
+    {DataKey::MatchRules, "MatchRules", ValueKind::Unsigned, false, "0"},
     {DataKey::ShowDailyReward, "ShowDailyReward", ValueKind::Bool, false, "1"},
 }};
 

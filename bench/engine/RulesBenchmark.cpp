@@ -71,9 +71,10 @@ void BM_PlayRandomMove(benchmark::State& bench) {
 }
 BENCHMARK(BM_PlayRandomMove);
 
-void BM_RandomPlayout(benchmark::State& bench) {
+// Under the strict rules and, beside them, the standard set.
+void randomPlayouts(benchmark::State& bench, const Rules& rules) {
     engine::core::random::injectSeed(7);
-    const StateBuilder builder(PointMode::Casino);
+    const StateBuilder builder(PointMode::Casino, rules);
     std::uint64_t moves = 0;
     const std::uint64_t allocationsBefore = thirteen::bench::allocationCount();
     for (auto _ : bench) {
@@ -92,7 +93,15 @@ void BM_RandomPlayout(benchmark::State& bench) {
         static_cast<double>(thirteen::bench::allocationCount() - allocationsBefore) / playouts;
     bench.SetItemsProcessed(bench.iterations());
 }
+
+void BM_RandomPlayout(benchmark::State& bench) {
+    randomPlayouts(bench, Rules{});
+}
+void BM_RandomPlayoutStandard(benchmark::State& bench) {
+    randomPlayouts(bench, Rules{RuleSet::Standard});
+}
 BENCHMARK(BM_RandomPlayout);
+BENCHMARK(BM_RandomPlayoutStandard);
 
 }  // namespace
 

@@ -29,6 +29,7 @@ constexpr std::int64_t kFrame = 16 * 1000;
 
 HeadlessMatch::HeadlessMatch(const MatchConfig& config) : config_(config) {
     auto controller = std::make_unique<TarnController>(config.mode);
+    controller->setRules(config.rules);
     controller_ = controller.get();
     manager().setController(std::move(controller));
     listeners_.addListener<TurnToLeadListener>(

@@ -18,6 +18,7 @@ namespace engine::match {
 
 struct MatchConfig {
     tarn::PointMode mode = tarn::PointMode::Casino;
+    tarn::Rules rules;
     std::array<SeatPolicy, tarn::kPlayerCount> seats;
     double speed = 0.5;   // the table's speed multiplier the thinking time follows
     bool rotate = false;  // shift the policies one seat on after every deal

@@ -98,6 +98,31 @@ const char* kindName(CardCollection c) {
     return "none";
 }
 
+const char* kindName(CardCollection c, RuleSet set) {
+    if (set == RuleSet::Strict)
+        return kindName(c);
+    using Kind = StandardChecker::Kind;
+    static constexpr const char* kPairRuns[] = {"three-pairs", "four-pairs", "five-pairs",
+                                                "six-pairs"};
+    switch (StandardChecker::kindOf(c)) {
+        case Kind::Single:
+            return "single";
+        case Kind::Pair:
+            return "pair";
+        case Kind::Triple:
+            return "triple";
+        case Kind::FourOfAKind:
+            return "four";
+        case Kind::Sequence:
+            return "sequence";
+        case Kind::ConsecutivePairs:
+            return kPairRuns[c.size() / 2 - 3];
+        case Kind::None:
+            break;
+    }
+    return "none";
+}
+
 ParsedCards parseCards(const std::vector<std::string>& words) {
     std::string joined;
     for (const auto& word : words)

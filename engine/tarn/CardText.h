@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tarn/Rules.h"
 #include "engine/tarn/Types.h"
 
 namespace engine::tarn {
@@ -17,6 +18,9 @@ ParsedCards parseCards(const std::string& text);
 // The kind of combination as one word: single, pair, triple, four,
 // sequence, three-pairs, or none.
 const char* kindName(CardCollection cards);
+// Under a rule set; the standard set also knows four-pairs, five-pairs and
+// six-pairs (consecutive pairs of that many ranks).
+const char* kindName(CardCollection cards, RuleSet set);
 ParsedCards parseCards(const std::vector<std::string>& words);
 
 }  // namespace engine::tarn

@@ -7,6 +7,8 @@
 //
 // Every test works on the card mask; the card-list forms build the mask and
 // ask the same code.
+#include "engine/tarn/Rules.h"
+#include "engine/tarn/StandardChecker.h"
 #include "engine/tarn/Types.h"
 
 namespace engine::tarn {
@@ -53,6 +55,11 @@ public:
     // two, or a four of a kind.
     static constexpr bool spendsSpecialCards(CardCollection play) {
         return play.twoCount() > 0 || isBomb(play);
+    }
+    // Under the standard set consecutive pairs that chop are kept too.
+    static constexpr bool spendsSpecialCards(CardCollection play, RuleSet set) {
+        return spendsSpecialCards(play) ||
+               (set == RuleSet::Standard && StandardChecker::isChop(play));
     }
     static constexpr bool isOnly2AndFoaks(CardCollection c) {
         if (c.empty())
@@ -104,6 +111,25 @@ public:
     }
     static constexpr bool isGreaterThan(CardCollection a, CardCollection b) {
         return isLessThan(b, a);
+    }
+
+    // The same questions under the rule set of a match.
+    static constexpr bool isCombination(CardCollection c, RuleSet set) {
+        return set == RuleSet::Standard ? StandardChecker::isCombination(c) : isCombination(c);
+    }
+    static constexpr bool isLessThan(CardCollection a, CardCollection b, RuleSet set) {
+        return set == RuleSet::Standard ? StandardChecker::isLessThan(a, b) : isLessThan(a, b);
+    }
+    static constexpr bool isGreaterThan(CardCollection a, CardCollection b, RuleSet set) {
+        return isLessThan(b, a, set);
+    }
+    // A round that ends with one of these on top pays for what it beat.
+    static constexpr bool isChop(CardCollection c, RuleSet set) {
+        return set == RuleSet::Standard ? StandardChecker::isChop(c) : isBomb(c);
+    }
+    // The play empties the hand and its highest card is a two.
+    static constexpr bool goesOutOnTwos(CardCollection hand, CardCollection play) {
+        return !play.empty() && (hand - play).empty() && play.highest().isTwo();
     }
 
     // The same tests on cards listed in ascending order.

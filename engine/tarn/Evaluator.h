@@ -22,6 +22,17 @@ struct Evaluator {
                 return 0.f;
         }
     }
+    // Under the standard set consecutive pairs chop and get chopped too:
+    // three of them are worth a four of a kind, four of them two.
+    static constexpr float evaluate(CardCollection cards, RuleSet set) {
+        if (set == RuleSet::Standard && StandardChecker::isConsecutivePairs(cards)) {
+            if (cards.size() == 6)
+                return P::kFourOfAKind;
+            if (cards.size() == 8)
+                return 2 * P::kFourOfAKind;
+        }
+        return evaluate(cards);
+    }
     static constexpr float evaluate(const CardList& cards) {
         return evaluate(Checker::toCollection(cards));
     }

@@ -14,6 +14,7 @@
 
 #include "engine/tarn/Checker.h"
 #include "engine/tarn/FindTags.h"
+#include "engine/tarn/StandardGenerator.h"
 #include "engine/tarn/SubsetOrder.h"
 
 namespace engine::tarn {
@@ -27,10 +28,15 @@ public:
     static const SequencePredicate& getDefaultDoubleSequencePredicate();
 
     explicit Generator(CardCollection hand) : Generator(hand, CardCollection{}) {}
-    Generator(CardCollection hand, CardCollection target) : hand_(hand), target_(target) {}
+    Generator(CardCollection hand, CardCollection target, RuleSet set = RuleSet::Strict)
+        : hand_(hand), target_(target), set_(set) {}
 
     template <class F>
     void findLegalMoves(F&& deliver, find_optimized_tag tag) const {
+        if (set_ == RuleSet::Standard) {
+            findStandardMoves(deliver, tag);
+            return;
+        }
         if (target_.empty()) {
             if (Checker::isCombination(hand_) && !Checker::is3DoiThong(hand_)) {
                 deliver(hand_);
@@ -67,6 +73,10 @@ public:
 
     template <class F>
     void findLegalMoves(F&& deliver, find_all_tag tag) const {
+        if (set_ == RuleSet::Standard) {
+            findStandardMoves(deliver, tag);
+            return;
+        }
         if (target_.empty()) {
             findSingles(deliver, tag);
             findPairs(deliver, tag);
@@ -352,8 +362,14 @@ public:
         }
     }
 
-
 private:
+    // Kept out of line, so the strict rules' path inlines into its callers
+    // as it did before the standard set existed.
+    template <class F, class Tag>
+    [[gnu::noinline]] void findStandardMoves(F& deliver, Tag tag) const {
+        StandardGenerator(hand_, target_).findLegalMoves(deliver, tag);
+    }
+
     enum class Kind { None, Single, Pair, Triple, FourOfAKind, Sequence, DoubleSequence };
 
     static constexpr bool atLeastThree(unsigned n) { return n >= 3; }
@@ -455,6 +471,7 @@ private:
 
     CardCollection hand_;
     CardCollection target_;
+    RuleSet set_;
 };
 
 }  // namespace engine::tarn

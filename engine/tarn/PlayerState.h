@@ -29,7 +29,7 @@ public:
     void play(CardCollection cards) { collection_ -= cards; }
     // A seat that passes although it could have beaten the table is marked
     // for good: it may end up paying for every frozen seat.
-    void pass(CardCollection winning) {
+    void pass(CardCollection winning, RuleSet set) {
         if (!passed_) {
             passed_ = true;
         } else if (!passedBomb_) {
@@ -37,7 +37,7 @@ public:
         }
         if (!shouldCompensate_) {
             bool canBeat = false;
-            Generator(collection_, winning)
+            Generator(collection_, winning, set)
                 .findLegalMoves([&canBeat](CardCollection c) { canBeat |= !c.empty(); },
                                 find_optimized_tag{});
             shouldCompensate_ = canBeat;

@@ -7,17 +7,24 @@ namespace engine::tarn {
 Refusal RefusalReason::ofPlay(const State& state, CardCollection selection) {
     if (selection.empty())
         return Refusal::Empty;
-    // The opening of a deal may be three pairs in a row, whatever it holds.
-    if (state.isNew() && Checker::is3DoiThong(selection))
+    const Rules& rules = state.getRules();
+    const unsigned seat = state.getNextPlayerIndex();
+    if (seat < kPlayerCount && !rules.outOnTwos &&
+        Checker::goesOutOnTwos(state.getCollection(seat), selection)) {
+        return Refusal::GoesOutOnTwos;
+    }
+    const bool strict = rules.set == RuleSet::Strict;
+    // The opening of a strict deal may be three pairs in a row, whatever it holds.
+    if (strict && state.isNew() && Checker::is3DoiThong(selection))
         return Refusal::None;
     const CardCollection table = state.getWinningCollection();
-    if (table.empty() && Checker::is3DoiThong(selection))
+    if (strict && table.empty() && Checker::is3DoiThong(selection))
         return Refusal::ThreePairsCannotLead;
-    if (!Checker::isCombination(selection))
-        return selection.size() == 2 && selection.lowest().isSameRank(selection.highest())
+    if (!Checker::isCombination(selection, rules.set))
+        return strict && selection.size() == 2 && selection.lowest().isSameRank(selection.highest())
                    ? Refusal::PairOfTwoColours
                    : Refusal::NotACombination;
-    if (!table.empty() && !Checker::isGreaterThan(selection, table))
+    if (!table.empty() && !Checker::isGreaterThan(selection, table, rules.set))
         return Refusal::DoesNotBeat;
     if (!selection.contains(state.getRequiredCollection()))
         return Refusal::MissingRequired;

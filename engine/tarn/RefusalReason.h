@@ -4,8 +4,9 @@
 // order a player would meet them: what the hand keeps back, whether the
 // cards form a combination at all, whether they may lead or beat the
 // table, and whether they hold the card the deal's first play must hold.
-// A rule set of its own adds codes after the last one and checks of its own
-// in front of or after these.
+// Every check follows the deal's rules: the strict set's colour-bound pair
+// and its three pairs that only answer a two have no meaning under the
+// standard set.
 #include <cstdint>
 
 #include "engine/tarn/State.h"
@@ -21,6 +22,7 @@ enum class Refusal : std::uint8_t {
     ThreePairsCannotLead,   // three pairs in a row only answer a two
     DoesNotBeat,            // not higher than the table's combination, or of another kind
     MissingRequired,        // the first play of the deal must hold the required card
+    GoesOutOnTwos,          // the last cards of a hand may not end on a two
 };
 
 class RefusalReason {

@@ -71,11 +71,11 @@ void State::play(unsigned seat, const Action& action, core::EventList* events) {
         return;
     }
     required_ = CardCollection{};
-    if (!winning_.empty() && !Checker::isGreaterThan(cards, winning_)) {
+    if (!winning_.empty() && !Checker::isGreaterThan(cards, winning_, rules_.set)) {
         core::devlog::write("--collection--:%s \n", getDescription(cards).c_str());
         core::devlog::write("--winningCollection_--:%s \n", getDescription(winning_).c_str());
     }
-    accumulatedPoints_ += Evaluator<P>::evaluate(winning_);
+    accumulatedPoints_ += Evaluator<P>::evaluate(winning_, rules_.set);
     const CardCollection previous = winning_;
     winning_ = cards;
     beatenPlayer_ = winningPlayer_;
@@ -99,7 +99,7 @@ void State::play(unsigned seat, const Action& action, core::EventList* events) {
 
 template <class P, bool WithEvents>
 void State::pass(unsigned seat, core::EventList* events) {
-    players_[seat].pass(winning_);
+    players_[seat].pass(winning_, rules_.set);
     StateEventPusher<WithEvents>::template push<PassEvent>(events, seat,
                                                            players_[seat].getCardCollection());
     lastPlayer_ = seat;
@@ -126,7 +126,7 @@ void State::nextTurn(core::EventList* events) {
 template <class P, bool WithEvents>
 void State::newRound(core::EventList* events) {
     if (beatenPlayer_ != kNoPlayer && !players_[beatenPlayer_].isOutOfCards() &&
-        accumulatedPoints_ > 0 && Checker::isBomb(winning_)) {
+        accumulatedPoints_ > 0 && Checker::isChop(winning_, rules_.set)) {
         players_[beatenPlayer_].addPoints(-accumulatedPoints_);
         players_[winningPlayer_].addPoints(accumulatedPoints_);
         notifyPoints<WithEvents>(beatenPlayer_, -accumulatedPoints_, events);

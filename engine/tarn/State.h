@@ -17,6 +17,7 @@
 #include "engine/core/StateProtocol.h"
 #include "engine/tarn/Action.h"
 #include "engine/tarn/Generator.h"
+#include "engine/tarn/InstantWin.h"
 #include "engine/tarn/PlayerState.h"
 #include "engine/tarn/Points.h"
 
@@ -72,6 +73,22 @@ public:
     unsigned getNextRanking() const;
     PointMode getPointMode() const { return pointMode_; }
     void setPointMode(PointMode mode) { pointMode_ = mode; }
+    const Rules& getRules() const { return rules_; }
+    void setRules(const Rules& rules) { rules_ = rules; }
+    // The seat whose dealt hand ended the deal at once, and why; kNoPlayer
+    // and InstantWin::None when the deal was played.
+    unsigned getInstantWinner() const;
+    InstantWin getInstantWin() const;
+    // Ends a fresh deal at once when the rules have instant wins and a hand
+    // is one: the holder first in turn from the opening seat, every other
+    // seat frozen with its cards. False when no hand wins.
+    bool settleInstantWin(core::EventList* events);
+    // Whether the seat may make this play under the deal's rules beyond
+    // what it is and what it beats: it may not go out on twos when that is
+    // forbidden, nor keep nothing but twos and four-of-a-kinds.
+    bool keepsPlayableHand(unsigned seat, CardCollection play) const {
+        return keepsPlayable(players_[seat].getCardCollection(), play, rules_.outOnTwos);
+    }
 
     // --- what the search needs ---
     float getReward(unsigned i) const { return getPoints(i); }
@@ -126,6 +143,8 @@ private:
     void nextTurn(core::EventList* events);
     template <class P, bool WithEvents>
     void newRound(core::EventList* events);
+    template <class P, bool WithEvents>
+    void settleInstantWin(unsigned winner, core::EventList* events);
     template <bool WithEvents>
     void notifyPoints(unsigned seat, float delta, core::EventList* events) const {
         if constexpr (WithEvents)
@@ -134,6 +153,14 @@ private:
     void checkBombRound() const;
     bool isOutOfRound(unsigned seat) const;
     bool isValid() const;
+    bool loadRules(const KeyValueMap& map);
+    template <class Tag, class F>
+    static void goOutOnTwos(const Generator& generator, CardCollection hand, F& deliver);
+    static constexpr bool keepsPlayable(CardCollection hand, CardCollection play, bool outOnTwos) {
+        if (!outOnTwos && Checker::goesOutOnTwos(hand, play))
+            return false;
+        return !Checker::isOnly2AndFoaks(hand ^ play);
+    }
     static unsigned following(unsigned seat) { return (seat + 1) % kPlayerCount; }
 
     std::array<PlayerState, kPlayerCount> players_{};
@@ -146,20 +173,21 @@ private:
     unsigned beatenPlayer_ = kNoPlayer;  // whose combination the top one beat
     float accumulatedPoints_ = 0;        // chop value of everything beaten this round
     PointMode pointMode_ = PointMode::Score;
+    Rules rules_{};
     mutable bool bombRound_ = false;  // cache of checkBombRound; not saved
 };
 
 template <class Tag, class F>
-void State::findMoves(unsigned seat, F&& deliver) const {
+[[gnu::always_inline]] inline void State::findMoves(unsigned seat, F&& deliver) const {
     const PlayerState& player = players_[seat];
     if (player.isPassed()) {
         deliver(Action::createPassAction());
         return;
     }
     const CardCollection hand = player.getCardCollection();
-    const Generator generator(hand, winning_);
-    auto keepsPlayableHand = [hand](CardCollection c) {
-        return !Checker::isOnly2AndFoaks(hand ^ c);
+    const Generator generator(hand, winning_, rules_.set);
+    auto keepsPlayable = [hand, outOnTwos = rules_.outOnTwos](CardCollection c) {
+        return State::keepsPlayable(hand, c, outOnTwos);
     };
     if (!required_.empty()) {
         if (Checker::is3DoiThong(required_)) {
@@ -170,7 +198,7 @@ void State::findMoves(unsigned seat, F&& deliver) const {
         bool delivered = false;
         generator.findLegalMoves(
             [&](CardCollection c) {
-                if (!c.empty() && c.contains(required_) && keepsPlayableHand(c)) {
+                if (!c.empty() && c.contains(required_) && keepsPlayable(c)) {
                     delivered = true;
                     deliver(Action::createPlayAction(c));
                 }
@@ -189,23 +217,41 @@ void State::findMoves(unsigned seat, F&& deliver) const {
         }
         return;
     }
+    bool played = false;
     generator.findLegalMoves(
         [&](CardCollection c) {
             if (c.empty()) {
                 deliver(Action::createPassAction());
-            } else if (keepsPlayableHand(c)) {
+            } else if (keepsPlayable(c)) {
+                played = true;
                 deliver(Action::createPlayAction(c));
             }
         },
         Tag{});
-    if (isNew()) {
+    if (isNew() && !rules_.isStandard()) {
         generator.findDoubleSequences(
             [&](CardCollection c) {
-                if (keepsPlayableHand(c))
+                if (keepsPlayable(c))
                     deliver(Action::createPlayAction(c));
             },
             Tag{}, Generator::getDefaultDoubleSequencePredicate());
     }
+    if (!played && winning_.empty() && !rules_.outOnTwos)
+        goOutOnTwos<Tag>(generator, hand, deliver);
+}
+
+// A lead must play something: a hand of nothing but twos, which may not go
+// out on them, goes out on them all the same. Out of line, so the common
+// path stays as small as it was.
+template <class Tag, class F>
+[[gnu::noinline]] void State::goOutOnTwos(const Generator& generator, CardCollection hand,
+                                          F& deliver) {
+    generator.findLegalMoves(
+        [&](CardCollection c) {
+            if (!c.empty() && !Checker::isOnly2AndFoaks(hand ^ c))
+                deliver(Action::createPlayAction(c));
+        },
+        Tag{});
 }
 
 }  // namespace engine::tarn

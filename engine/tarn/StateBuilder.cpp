@@ -22,6 +22,19 @@ StateBuilder& StateBuilder::setCardCollections(
 }
 
 State StateBuilder::build() const {
+    State state = deal();
+    state.settleInstantWin(nullptr);
+    return state;
+}
+
+State StateBuilder::build(core::EventList& events) const {
+    State state = deal();
+    events.push_back(state.newGameEvent());
+    state.settleInstantWin(&events);
+    return state;
+}
+
+State StateBuilder::deal() const {
     std::array<unsigned, Card::kCount> deck;
     std::iota(deck.begin(), deck.end(), 0u);
     std::minstd_rand generator(core::random::drawSeed());
@@ -29,6 +42,7 @@ State StateBuilder::build() const {
 
     State state;
     state.setPointMode(pointMode_);
+    state.setRules(hasLastState_ ? lastState_.getRules() : rules_);
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
         CardCollection hand;
         for (unsigned k = 0; k < kHandSize; ++k)
@@ -46,7 +60,8 @@ State StateBuilder::build() const {
                 first = seat;
         }
         state.setNextPlayerIndex(first);
-        state.setRequiredCollection(opening);
+        if (rules_.firstLead3s)
+            state.setRequiredCollection(opening);
     }
     return state;
 }

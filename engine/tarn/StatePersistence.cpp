@@ -13,6 +13,9 @@ KeyValueMap State::save() const {
     engine::save(map, "winning_collection", winning_);
     engine::save(map, "required_collection", required_);
     engine::save(map, "point_mode", pointMode_);
+    // The rules of today leave no key, so such a deal is stored as before.
+    if (rules_ != Rules{})
+        engine::save(map, "rules", rules_.code());
     for (unsigned seat = kPlayerCount; seat-- > 0;)
         players_[seat].save(seat, map);
     return map;
@@ -33,7 +36,20 @@ bool State::load(const KeyValueMap& map) {
          engine::load(map, "point_mode", pointMode_);
     for (unsigned seat = kPlayerCount; ok && seat-- > 0;)
         ok = players_[seat].load(seat, map);
-    return ok && isValid();
+    return ok && loadRules(map) && isValid();
+}
+
+// A deal stored before rules could be chosen has no key and is played by
+// the strict rules; a code that names no rules spoils the deal.
+bool State::loadRules(const KeyValueMap& map) {
+    std::uint32_t code = 0;
+    if (map.count("rules") != 0 && !engine::load(map, "rules", code))
+        return false;
+    const auto rules = Rules::fromCode(code);
+    if (!rules)
+        return false;
+    rules_ = *rules;
+    return true;
 }
 
 // A stored deal that no play could have produced (a seat index off the

@@ -109,6 +109,69 @@ void State::checkOver(unsigned finisher, core::EventList* events) {
         notifyGameOverEvent(events);
 }
 
+unsigned State::getInstantWinner() const {
+    if (!rules_.instantWins || !isNew() || !isOver())
+        return kNoPlayer;
+    for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
+        if (getRanking(seat) == PlayerRanking::FirstFreezing)
+            return seat;
+    }
+    return kNoPlayer;
+}
+
+InstantWin State::getInstantWin() const {
+    const unsigned winner = getInstantWinner();
+    return winner == kNoPlayer ? InstantWin::None
+                               : InstantWins::find(getCollection(winner), rules_.set);
+}
+
+bool State::settleInstantWin(core::EventList* events) {
+    if (!rules_.instantWins || !isNew() || countFinishedPlayers() != 0)
+        return false;
+    const unsigned opener = nextPlayer_ < kPlayerCount ? nextPlayer_ : 0;
+    for (unsigned step = 0; step < kPlayerCount; ++step) {
+        const unsigned seat = (opener + step) % kPlayerCount;
+        if (InstantWins::find(getCollection(seat), rules_.set) == InstantWin::None)
+            continue;
+        const bool withEvents = events != nullptr;
+        if (pointMode_ == PointMode::Casino) {
+            withEvents ? settleInstantWin<points::CasinoPoints, true>(seat, events)
+                       : settleInstantWin<points::CasinoPoints, false>(seat, nullptr);
+        } else {
+            withEvents ? settleInstantWin<points::ScorePoints, true>(seat, events)
+                       : settleInstantWin<points::ScorePoints, false>(seat, nullptr);
+        }
+        return true;
+    }
+    return false;
+}
+
+// As when the first seat plays out while the others still hold all their
+// cards, except that nobody passed yet, so nobody pays for the others.
+template <class P, bool WithEvents>
+void State::settleInstantWin(unsigned winner, core::EventList* events) {
+    float total = 0;
+    for (unsigned seat = kPlayerCount; seat-- > 0;) {
+        if (seat == winner)
+            continue;
+        players_[seat].finish(PlayerRanking::Frozen);
+        total += freeze<P, WithEvents>(seat, events);
+    }
+    PlayerState& player = players_[winner];
+    player.addPoints(-total);
+    notifyPoints<WithEvents>(winner, -total, events);
+    player.finish(PlayerRanking::FirstFreezing);
+    if constexpr (WithEvents) {
+        for (unsigned seat = kPlayerCount; seat-- > 0;) {
+            if (seat != winner)
+                notifyFinishedEvent(seat, PlayerRanking::Frozen, events);
+        }
+        notifyFinishedEvent(winner, PlayerRanking::FirstFreezing, events);
+        notifyPointsChangedEvent(winner, player.getPoints(), 0, events);
+        notifyGameOverEvent(events);
+    }
+}
+
 #define THIRTEEN_INSTANTIATE_SETTLEMENT(P, E)                                   \
     template void State::checkFinished<P, E>(unsigned, core::EventList*);       \
     template float State::checkFrozenPlayers<P, E>(unsigned, core::EventList*); \

@@ -82,4 +82,38 @@ constexpr bool isMixedPair(unsigned subset) {
     return subset == 5 || subset == 6 || subset == 9 || subset == 10;
 }
 
+// The standard set's groups of one rank, where any cards of a rank go
+// together: one of each size per highest card, the lower cards the lowest
+// (the singles; the lowest card with each higher one; the two lowest with
+// each higher one; all four). Any other choice below the highest card beats
+// and is beaten by the same plays.
+constexpr std::array<SubsetList, 16> groupsByTopCard() {
+    std::array<SubsetList, 16> table{};
+    for (unsigned group = 1; group < 16; ++group) {
+        auto& list = table[group];
+        auto add = [&list](unsigned subset) {
+            list.subsets[list.count++] = static_cast<std::uint8_t>(subset);
+        };
+        const unsigned low = group & (~group + 1);
+        const unsigned rest = group & ~low;
+        const unsigned second = rest & (~rest + 1);
+        for (unsigned top = 1; top < 16; top <<= 1) {
+            if ((group & top) != 0)
+                add(top);
+        }
+        for (unsigned top = low << 1; top < 16; top <<= 1) {
+            if ((group & top) != 0)
+                add(low | top);
+        }
+        for (unsigned top = second << 1; second != 0 && top < 16; top <<= 1) {
+            if ((group & top) != 0)
+                add(low | second | top);
+        }
+        if (group == 0xF)
+            add(0xF);
+    }
+    return table;
+}
+inline constexpr std::array<SubsetList, 16> kGroupsByTopCard = groupsByTopCard();
+
 }  // namespace engine::tarn::order

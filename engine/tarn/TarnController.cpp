@@ -49,12 +49,12 @@ core::EventDispatcher& TarnController::dispatcher() const {
 
 void TarnController::newGame() {
     totalPoints_ = {};
-    processCommand(command::NewGame(StateBuilder(pointMode_)));
+    processCommand(command::NewGame(StateBuilder(pointMode_, rules_)));
 }
 
 void TarnController::demoGame(const Hands& hands) {
     totalPoints_ = {};
-    processCommand(command::NewGame(StateBuilder(pointMode_).setCardCollections(hands)));
+    processCommand(command::NewGame(StateBuilder(pointMode_, rules_).setCardCollections(hands)));
 }
 
 void TarnController::continueGame() {

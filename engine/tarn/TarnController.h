@@ -66,6 +66,10 @@ public:
     State* getCurrentState() override { return stateTree_->getCurrentLeaf()->getState(); }
     const Totals& getTotalPoints() const { return totalPoints_; }
     PointMode getPointMode() const { return pointMode_; }
+    // The rules the next new match is dealt under; a loaded or continued
+    // match keeps its own.
+    const Rules& getRules() const { return rules_; }
+    void setRules(const Rules& rules) { rules_ = rules; }
     bool isWaitingScheduled() const { return waitingScheduled_; }
     bool isStepping() const { return stepping_; }
 
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<core::GenericAiPack<State>> aiPack_;
     std::unique_ptr<core::StateListenerList> listenerList_;
     PointMode pointMode_;
+    Rules rules_{};
 };
 
 }  // namespace engine::tarn

@@ -7,8 +7,8 @@
 namespace thirteen::cli {
 
 Arguments::Arguments(const std::vector<std::string>& words,
-                     const std::set<std::string>& valueOptions,
-                     const std::set<std::string>& flags) {
+                     const std::set<std::string>& valueOptions, const std::set<std::string>& flags,
+                     const std::set<std::string>& listOptions) {
     std::set<std::string> given;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
@@ -30,7 +30,15 @@ Arguments::Arguments(const std::vector<std::string>& words,
             // Which of two values was meant is anybody's guess.
             fail("option --" + name + " is given twice");
         }
-        if (flags.count(name) && !inlineValue) {
+        if (listOptions.count(name)) {
+            if (inlineValue) {
+                lists_[name].push_back(*inlineValue);
+            } else if (i + 1 < words.size()) {
+                lists_[name].push_back(words[++i]);
+            } else {
+                fail("option --" + name + " needs a value");
+            }
+        } else if (flags.count(name) && !inlineValue) {
             flags_.insert(name);
         } else if (valueOptions.count(name)) {
             if (inlineValue) {
@@ -51,6 +59,11 @@ std::optional<std::string> Arguments::value(const std::string& option) const {
     if (found == values_.end())
         return std::nullopt;
     return found->second;
+}
+
+std::vector<std::string> Arguments::values(const std::string& option) const {
+    auto found = lists_.find(option);
+    return found == lists_.end() ? std::vector<std::string>{} : found->second;
 }
 
 std::optional<std::uint64_t> Arguments::number(const std::string& option, std::uint64_t low,

@@ -12,14 +12,17 @@ namespace thirteen::cli {
 
 class Arguments {
 public:
+    // A list option may be given any number of times; its values are kept
+    // in order.
     Arguments(const std::vector<std::string>& words, const std::set<std::string>& valueOptions,
-              const std::set<std::string>& flags);
+              const std::set<std::string>& flags, const std::set<std::string>& listOptions = {});
 
     const std::string& error() const { return error_; }
     bool wantsHelp() const { return help_; }
     const std::vector<std::string>& positional() const { return positional_; }
     std::optional<std::string> value(const std::string& option) const;
     bool flag(const std::string& name) const { return flags_.count(name) != 0; }
+    std::vector<std::string> values(const std::string& option) const;
 
     // Typed values; on a bad value they record the error and return nothing.
     std::optional<std::uint64_t> number(const std::string& option, std::uint64_t low,
@@ -33,6 +36,7 @@ public:
 private:
     std::vector<std::string> positional_;
     std::map<std::string, std::string> values_;
+    std::map<std::string, std::vector<std::string>> lists_;
     std::set<std::string> flags_;
     std::string error_;
     bool help_ = false;

@@ -7,6 +7,7 @@
 #include "tools/cli/Arguments.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/EventJson.h"
+#include "tools/cli/RuleOptions.h"
 
 namespace thirteen::cli {
 
@@ -16,6 +17,7 @@ namespace {
 
 struct DealOptions {
     PointMode mode = PointMode::Casino;
+    Rules rules;
     bool json = false;
 };
 
@@ -32,6 +34,7 @@ bool readDealOptions(Arguments& args, DealOptions& options) {
             args.fail("bad value '" + *mode + "' for --mode (casino or score)");
         }
     }
+    options.rules = readRules(args);
     options.json = args.flag("json");
     if (!args.positional().empty())
         args.fail("unexpected word '" + args.positional().front() + "'");
@@ -42,6 +45,19 @@ const char* modeName(PointMode mode) {
     return mode == PointMode::Casino ? "casino" : "score";
 }
 
+// Only rules other than today's are named, so today's output stays as it was.
+void printRules(const State& state, std::ostream& out) {
+    if (state.getRules() != Rules{})
+        out << "rules: " << state.getRules().describe() << '\n';
+}
+
+void printInstantWin(const State& state, std::ostream& out) {
+    if (state.getInstantWinner() != kNoPlayer) {
+        out << "instant win: seat " << state.getInstantWinner() << " ("
+            << InstantWins::name(state.getInstantWin()) << ")\n";
+    }
+}
+
 void printHands(const State& state, std::ostream& out) {
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
         out << "seat " << seat << ": " << engine::getDescription(state.getCollection(seat)) << '\n';
@@ -49,15 +65,17 @@ void printHands(const State& state, std::ostream& out) {
 }
 
 int runDeal(const std::vector<std::string>& words, Io& io) {
-    Arguments args(words, {"seed", "mode"}, {});
+    Arguments args(words, withRulesOption({"seed", "mode"}), {}, ruleListOption());
     if (args.wantsHelp())
         return printHelp("deal", io);
     DealOptions options;
     if (!readDealOptions(args, options))
         return usageError(io, args.error());
-    State state = StateBuilder(options.mode).build();
+    State state = StateBuilder(options.mode, options.rules).build();
+    printRules(state, io.out);
     printHands(state, io.out);
     io.out << "leads: seat " << state.getNextPlayerIndex() << '\n';
+    printInstantWin(state, io.out);
     return kOk;
 }
 
@@ -71,14 +89,14 @@ Action randomMove(const State& state) {
 }
 
 int runPlayout(const std::vector<std::string>& words, Io& io) {
-    Arguments args(words, {"seed", "mode"}, {"json"});
+    Arguments args(words, withRulesOption({"seed", "mode"}), {"json"}, ruleListOption());
     if (args.wantsHelp())
         return printHelp("playout", io);
     DealOptions options;
     if (!readDealOptions(args, options))
         return usageError(io, args.error());
 
-    State state = StateBuilder(options.mode).build();
+    State state = StateBuilder(options.mode, options.rules).build();
     const unsigned first = state.getNextPlayerIndex();
     Json hands = Json::array();
     for (unsigned seat = 0; seat < kPlayerCount; ++seat)
@@ -87,8 +105,10 @@ int runPlayout(const std::vector<std::string>& words, Io& io) {
     Json events = Json::array();
     if (!options.json) {
         io.out << "mode: " << modeName(options.mode) << '\n';
+        printRules(state, io.out);
         printHands(state, io.out);
         io.out << "leads: seat " << state.getNextPlayerIndex() << '\n';
+        printInstantWin(state, io.out);
     }
     // Four seats of thirteen cards end long before this; it only guards a fault.
     for (unsigned count = 0; !state.isTerminal() && count < 1000; ++count) {
@@ -118,6 +138,11 @@ int runPlayout(const std::vector<std::string>& words, Io& io) {
     }
     if (options.json) {
         Json result{{"mode", modeName(options.mode)}, {"first", first}};
+        if (options.rules != Rules{}) {
+            result["rules"] = options.rules.describe();
+            if (state.getInstantWinner() != kNoPlayer)
+                result["instant_win"] = InstantWins::name(state.getInstantWin());
+        }
         result["hands"] = hands;
         result["moves"] = moves;
         result["events"] = events;
@@ -135,11 +160,19 @@ int runPlayout(const std::vector<std::string>& words, Io& io) {
 const std::vector<Command>& dealCommands() {
     static const std::vector<Command> commands{
         {"deal", "shuffle and deal the first deal of a match",
-         "usage: thirteen-cli deal [--seed N] [--mode casino|score]\n"
-         "Prints the four hands and the seat that leads. --seed makes the deal repeatable.\n",
+         "usage: thirteen-cli deal [--seed N] [--mode casino|score] [--rules strict|standard]\n"
+         "       [--rule NAME=on|off]...\n"
+         "Prints the four hands and the seat that leads. --seed makes the deal repeatable.\n"
+         "With instant wins on, a hand that wins as dealt is reported: instant win: seat N "
+         "(KIND).\n"
+         "--rules picks the rule set (strict, the default, or standard); --rule turns a switch on "
+         "or\n"
+         "off: instant-wins (off), first-lead-3s (on), out-on-twos (on).\n",
          runDeal},
         {"playout", "play a first deal to its end with random moves",
-         "usage: thirteen-cli playout [--seed N] [--mode casino|score] [--json]\n"
+         "usage: thirteen-cli playout [--seed N] [--mode casino|score] [--json] [--rules "
+         "strict|standard]\n"
+         "       [--rule NAME=on|off]...\n"
          "Every seat moves at random; prints each move, each event, the rankings and the points.\n"
          "--json prints one object: mode, first, hands, moves, events, rankings, points.\n",
          runPlayout},

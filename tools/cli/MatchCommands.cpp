@@ -22,6 +22,7 @@
 #include "tools/cli/ChildProcess.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/EventJson.h"
+#include "tools/cli/RuleOptions.h"
 #include "tools/cli/ThinkOptions.h"
 
 namespace thirteen::cli {
@@ -84,6 +85,7 @@ bool readSeats(Arguments& args, MatchConfig& config) {
 bool readMatchRequest(Arguments& args, MatchRequest& request) {
     readSeats(args, request.config);
     readMode(args, request.config.mode);
+    request.config.rules = readRules(args);
     request.deals = args.number("deals", 1, 1000000).value_or(0);
     if (!args.value("deals"))
         args.fail("match needs --deals N");
@@ -270,8 +272,8 @@ void printStatistics(const MatchRequest& request, const std::vector<DealRecord>&
 }
 
 int runMatch(const std::vector<std::string>& words, Io& io) {
-    Arguments args(words, {"seats", "deals", "mode", "speed", "seed", "jobs"},
-                   {"rotate", "json", "records", "pacing"});
+    Arguments args(words, withRulesOption({"seats", "deals", "mode", "speed", "seed", "jobs"}),
+                   {"rotate", "json", "records", "pacing"}, ruleListOption());
     if (args.wantsHelp())
         return printHelp("match", io);
     MatchRequest request;
@@ -304,12 +306,15 @@ void printPooledMeans(const std::vector<mcts::SearchFigures<Action>>& figures, I
 }
 
 int runThink(const std::vector<std::string>& words, Io& io) {
-    Arguments args(words, {"seed", "after", "level", "speed", "mode", "position", "search-seed"},
-                   {});
+    Arguments args(
+        words,
+        withRulesOption({"seed", "after", "level", "speed", "mode", "position", "search-seed"}), {},
+        ruleListOption());
     if (args.wantsHelp())
         return printHelp("think", io);
     PointMode mode = PointMode::Casino;
     readMode(args, mode);
+    const Rules rules = readRules(args);
     if (auto seed = args.number("seed", 0, UINT64_MAX))
         engine::core::random::injectSeed(*seed);
     const auto after = args.number("after", 0, 1000).value_or(0);
@@ -323,7 +328,7 @@ int runThink(const std::vector<std::string>& words, Io& io) {
     if (!args.error().empty())
         return usageError(io, args.error());
 
-    State state = StateBuilder(mode).build();
+    State state = StateBuilder(mode, rules).build();
     if (auto path = args.value("position")) {
         PositionFile position = readPosition(*path);
         if (!position.state)
@@ -388,21 +393,26 @@ const std::vector<Command>& matchCommands() {
          "usage: thirteen-cli match --seats S0,S1,S2,S3 --deals N [--mode casino|score] [--speed "
          "X]\n"
          "                          [--seed N] [--rotate] [--jobs J] [--pacing] [--json]\n"
+         "                          [--rules strict|standard] [--rule NAME=on|off]...\n"
          "A seat is mcts:L (difficulty 1..6, thinking at speed X, default 0.5), random or greedy.\n"
          "--rotate moves every policy one seat on after each deal; --jobs plays J independent\n"
          "matches in parallel and pools them; --pacing holds turns back as the table does.\n"
          "Prints per policy: total points, mean per deal with its 95% interval, places, and the\n"
-         "mean decision time. --json prints the same as one object.\n",
+         "mean decision time. --json prints the same as one object. --rules and --rule choose\n"
+         "the rules the match is played under (as for deal).\n",
          runMatch},
         {"think", "search one move and show the search's figures",
          "usage: thirteen-cli think --level L [--seed N] [--after K] [--speed X] [--mode "
          "casino|score]\n"
-         "                          [--position FILE] [--search-seed N]\n"
+         "                          [--position FILE] [--search-seed N] [--rules "
+         "strict|standard]\n"
+         "                          [--rule NAME=on|off]...\n"
          "Deals (seeded), or reads the position in FILE (the deal's key/value map as one JSON\n"
          "object, as the save file stores it), plays K random moves, then searches for the seat\n"
          "to move at level L (1..6) and prints the move chosen, every search's iterations, tree\n"
          "size and chosen move, and the votes. --search-seed makes every worker's random\n"
-         "choices repeat and lets each search run its level's iterations whatever the clock.\n",
+         "choices repeat and lets each search run its level's iterations whatever the clock.\n"
+         "--rules and --rule choose the rules of the dealt deal (a position keeps its own).\n",
          runThink},
     };
     return commands;

@@ -20,6 +20,7 @@
 #include "mcts/ShuffleGenerator.h"
 #include "tools/cli/Arguments.h"
 #include "tools/cli/Commands.h"
+#include "tools/cli/RuleOptions.h"
 #include "tools/cli/TerminalTable.h"
 
 namespace thirteen::cli {
@@ -221,10 +222,11 @@ private:
 };
 
 int runPlay(const std::vector<std::string>& words, Io& io) {
-    Arguments args(words, {"mode", "level", "seed", "stake"}, {});
+    Arguments args(words, withRulesOption({"mode", "level", "seed", "stake"}), {}, ruleListOption());
     if (args.wantsHelp())
         return printHelp("play", io);
     MatchConfig config;
+    config.rules = readRules(args);
     const std::string mode = args.value("mode").value_or("casino");
     if (mode != "casino" && mode != "score")
         args.fail("bad value '" + mode + "' for --mode (casino or score)");
@@ -253,13 +255,15 @@ const std::vector<Command>& playCommands() {
     static const std::vector<Command> commands{
         {"play", "play a match against three computer seats in the terminal",
          "usage: thirteen-cli play [--mode casino|score] [--level L] [--seed N] [--stake C]\n"
+         "                         [--rules strict|standard] [--rule NAME=on|off]...\n"
          "You sit at seat 0 against three computer seats at level L (1..6, default 3).\n"
          "Each turn shows the table, the other seats' cards, passes and places, your hand\n"
          "and your numbered moves. Type cards (10h, Th or 10♥, separated by spaces), the\n"
          "number of a move, pass, hint (what level 5 would play), sort (by rank or by suit)\n"
          "or quit. --seed makes the deals and the computer seats' moves repeat. In the\n"
          "chips mode you start with 20000 chips at a stake of C (default 1000); each deal\n"
-         "shows every seat's chips won or lost and your balance.\n",
+         "shows every seat's chips won or lost and your balance. --rules and --rule choose\n"
+         "the rules of the match (as for deal).\n",
          runPlay},
     };
     return commands;

@@ -136,7 +136,7 @@ std::string TerminalTable::describe(const State& state, const std::vector<Action
         if (!state.getRequiredCollection().empty())
             out << " (with " << cardsText(state.getRequiredCollection()) << ")";
     } else {
-        out << cardsText(table) << " (" << kindName(table);
+        out << cardsText(table) << " (" << kindName(table, state.getRules().set);
         if (tableOwner_ != kNoPlayer)
             out << ", " << seatName(tableOwner_);
         out << ")";
@@ -185,14 +185,18 @@ std::string TerminalTable::reasonRefused(CardCollection cards, const State& stat
     if (state.isPassed(userSeat_))
         return "you passed this round: you may only pass";
     const CardCollection table = state.getWinningCollection();
-    if (Checker::is3DoiThong(cards) && table.empty() && !state.isNew())
+    const Rules& rules = state.getRules();
+    const bool strict = rules.set == RuleSet::Strict;
+    if (strict && Checker::is3DoiThong(cards) && table.empty() && !state.isNew())
         return "three pairs may lead only the opening of a deal";
-    if (!Checker::isCombination(cards) && !Checker::is3DoiThong(cards))
+    if (!Checker::isCombination(cards, rules.set) && !Checker::is3DoiThong(cards))
         return named + " is not a combination";
     if (!cards.contains(state.getRequiredCollection()))
         return "the opening must include " + cardsText(state.getRequiredCollection());
-    if (!table.empty() && !Checker::isGreaterThan(cards, table))
+    if (!table.empty() && !Checker::isGreaterThan(cards, table, rules.set))
         return named + " does not beat " + cardsText(table);
+    if (!rules.outOnTwos && Checker::goesOutOnTwos(state.getCollection(userSeat_), cards))
+        return "you may not go out on twos";
     if (Checker::isOnly2AndFoaks(state.getCollection(userSeat_) - cards))
         return named + " would leave you only twos and four-of-a-kinds";
     return named + " is not allowed now";

@@ -17,6 +17,7 @@
 #include "app/interfaces/game-scene/nodes/EmotionUtils.h"
 #include "app/interfaces/game-scene/nodes/SeatTimings.h"
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
+#include "app/interfaces/settings-scene/SettingsDialog.h"
 #include "app/services/AudioInterface.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/SceneBinding.h"
@@ -165,6 +166,8 @@ void ControlPanel::setUser(UserPlayer* user) {
 void ControlPanel::start() {
     generatePlayerProfiles();
     resetRankings();
+    if (auto* tarn = getTarnController())
+        tarn->setRules(SettingsDialog::getChosenRules());
     controller()->newGame();
     controller()->pause();
     unscheduleUpdate();

@@ -112,6 +112,9 @@ void SettingsDialog::onEnter() {
     showRemainingCards();
     showLanguage();
     showDifficulty();
+    if (rulesPage_ != nullptr)
+        rulesPage_->setVisible(false);
+    showRules();
 }
 
 bool SettingsDialog::onAssignCCBMemberVariable(stage::Ref*, const std::string& name,
@@ -129,7 +132,10 @@ bool SettingsDialog::onAssignCCBMemberVariable(stage::Ref*, const std::string& n
          LANTERRA_MEMBER(changeDifficultyLabel_),
          binding::MemberSlot("currentAvatarIndicator", avatarIndicator_.node),
          binding::MemberSlot("currentBackgroundIndicator", backgroundIndicator_.node),
-         LANTERRA_MEMBER(textVersion_), LANTERRA_MEMBER(nodeDifficulty_)});
+         LANTERRA_MEMBER(textVersion_), LANTERRA_MEMBER(nodeDifficulty_),
+         LANTERRA_MEMBER(rulesPage_), LANTERRA_MEMBER(rulesButton_),
+         LANTERRA_MEMBER(ruleSetButton_), LANTERRA_MEMBER(firstLeadButton_),
+         LANTERRA_MEMBER(outOnTwosButton_)});
 }
 
 bool SettingsDialog::onResolveSelector(stage::Ref*, const std::string& selector, stage::Node*) {
@@ -149,6 +155,10 @@ bool SettingsDialog::onResolveSelector(stage::Ref*, const std::string& selector,
                    LANTERRA_HANDLER(SettingsDialog::onShowRemainingCardsButtonPressed),
                    LANTERRA_HANDLER(SettingsDialog::onToggleLanguageButtonPressed),
                    LANTERRA_HANDLER(SettingsDialog::onChangeDifficultyButtonPressed),
+                   LANTERRA_HANDLER(SettingsDialog::onRulesButtonPressed),
+                   LANTERRA_HANDLER(SettingsDialog::onChangeRuleSetButtonPressed),
+                   LANTERRA_HANDLER(SettingsDialog::onFirstLeadButtonPressed),
+                   LANTERRA_HANDLER(SettingsDialog::onOutOnTwosButtonPressed),
                    LANTERRA_HANDLER(SettingsDialog::onBackButtonPressed)});
 }
 
@@ -198,6 +208,57 @@ void SettingsDialog::onChangeDifficultyButtonPressed() {
     dialogs::playClickSound();
     gx::set<Data<DataKey::Difficulty>>(nextDifficulty(gx::get<Data<DataKey::Difficulty>>()));
     showDifficulty();
+}
+
+engine::tarn::Rules SettingsDialog::getChosenRules() {
+    engine::tarn::Rules rules = engine::tarn::Rules::fromCode(gx::get<Data<DataKey::MatchRules>>())
+                                    .value_or(engine::tarn::Rules{});
+    rules.instantWins = false;
+    return rules;
+}
+
+void SettingsDialog::onRulesButtonPressed() {
+    dialogs::playClickSound();
+    if (rulesPage_ != nullptr)
+        rulesPage_->setVisible(!rulesPage_->isVisible());
+}
+
+void SettingsDialog::onChangeRuleSetButtonPressed() {
+    dialogs::playClickSound();
+    engine::tarn::Rules rules = getChosenRules();
+    rules.set =
+        rules.isStandard() ? engine::tarn::RuleSet::Strict : engine::tarn::RuleSet::Standard;
+    storeRules(rules);
+}
+
+void SettingsDialog::onFirstLeadButtonPressed() {
+    dialogs::playClickSound();
+    engine::tarn::Rules rules = getChosenRules();
+    rules.firstLead3s = !rules.firstLead3s;
+    storeRules(rules);
+}
+
+void SettingsDialog::onOutOnTwosButtonPressed() {
+    dialogs::playClickSound();
+    engine::tarn::Rules rules = getChosenRules();
+    rules.outOnTwos = !rules.outOnTwos;
+    storeRules(rules);
+}
+
+void SettingsDialog::storeRules(const engine::tarn::Rules& rules) {
+    gx::set<Data<DataKey::MatchRules>>(rules.code());
+    showRules();
+}
+
+void SettingsDialog::showRules() {
+    const engine::tarn::Rules rules = getChosenRules();
+    auto show = [](MultilingualButton* button, const char* key) {
+        if (button != nullptr)
+            button->setKey(key);
+    };
+    show(ruleSetButton_, rules.isStandard() ? "rules_standard" : "rules_strict");
+    show(firstLeadButton_, rules.firstLead3s ? "option_on" : "option_off");
+    show(outOnTwosButton_, rules.outOnTwos ? "option_on" : "option_off");
 }
 
 void SettingsDialog::onBackButtonPressed() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/widgets/DumpDescribable.h"
+#include "engine/tarn/Rules.h"
 #include "gx/dialog/BackButtonListener.h"
 #include "gx/dialog/Dialog.h"
 #include "platform/core/base/Vec2.h"
@@ -54,6 +55,9 @@ public:
     // level outside the range counts as the default.
     static unsigned nextDifficulty(unsigned level);
     static unsigned shownDifficulty(unsigned stored);
+    // The rules the next new match is dealt under. Instant wins are not
+    // offered at the table, so a stored code never turns them on.
+    static engine::tarn::Rules getChosenRules();
 
     bool init() override;
     void onEnter() override;
@@ -69,6 +73,11 @@ public:
     void onShowRemainingCardsButtonPressed();
     void onToggleLanguageButtonPressed();
     void onChangeDifficultyButtonPressed();
+    // The rules page lies over the right half; its button shows and hides it.
+    void onRulesButtonPressed();
+    void onChangeRuleSetButtonPressed();
+    void onFirstLeadButtonPressed();
+    void onOutOnTwosButtonPressed();
     void onBackButtonPressed() override;
     // "cardFront", "cardBack", "flag": the pictures the buttons show.
     void describeForDump(nlohmann::json& entry) const override;
@@ -86,6 +95,8 @@ private:
     void showRemainingCards();
     void showLanguage();
     void showDifficulty();
+    void showRules();
+    void storeRules(const engine::tarn::Rules& rules);
 
     std::array<stage::Button*, AvatarCount> avatarButtons_{};
     std::array<stage::Button*, BackgroundCount> backgroundButtons_{};
@@ -96,6 +107,11 @@ private:
     MultilingualLabel* changeDifficultyLabel_ = nullptr;
     stage::Text* textVersion_ = nullptr;
     stage::Node* nodeDifficulty_ = nullptr;
+    stage::Node* rulesPage_ = nullptr;
+    MultilingualButton* rulesButton_ = nullptr;
+    MultilingualButton* ruleSetButton_ = nullptr;
+    MultilingualButton* firstLeadButton_ = nullptr;
+    MultilingualButton* outOnTwosButton_ = nullptr;
     std::string cardFrontFrame_;
     std::string cardBackFrame_;
     std::string flagFrame_;

@@ -24,7 +24,8 @@ Action cheapPlay(const State& state) {
         const CardCollection play = move.getCollection();
         if (play.empty())
             return;
-        if (!table.empty() && Checker::spendsSpecialCards(play) && !mayUseSpecials)
+        if (!table.empty() && Checker::spendsSpecialCards(play, state.getRules().set) &&
+            !mayUseSpecials)
             return;
         if (best.empty() || isBetterCheapPlay(play, best))
             best = play;

@@ -30,7 +30,8 @@ CardCollection lowestPlay(const State& state, unsigned seat, bool mayUseSpecials
     int bestCost = 0;
     state.findMoves<find_optimized_tag>(seat, [&](const Action& move) {
         const CardCollection play = move.getCollection();
-        if (play.empty() || (Checker::spendsSpecialCards(play) && !mayUseSpecials))
+        if (play.empty() ||
+            (Checker::spendsSpecialCards(play, state.getRules().set) && !mayUseSpecials))
             return;
         const int cost = sheddingCost(play);
         if (best.empty() || cost < bestCost || (cost == bestCost && play.size() > best.size())) {

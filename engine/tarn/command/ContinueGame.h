@@ -9,9 +9,7 @@ class ContinueGame : public core::StateCommandProtocol<State> {
 public:
     explicit ContinueGame(const State& finished) : finished_(finished) {}
     State process(const State* current, core::EventList& events) const override {
-        State state = StateBuilder(current->getPointMode()).setLastState(finished_).build();
-        events.push_back(state.newGameEvent());
-        return state;
+        return StateBuilder(current->getPointMode()).setLastState(finished_).build(events);
     }
     bool canProcess(const State* current) const override { return current != nullptr; }
 

@@ -9,9 +9,7 @@ class NewGame : public core::StateCommandProtocol<State> {
 public:
     explicit NewGame(const StateBuilder& builder) : builder_(builder) {}
     State process(const State*, core::EventList& events) const override {
-        State state = builder_.build();
-        events.push_back(state.newGameEvent());
-        return state;
+        return builder_.build(events);
     }
     bool canProcess(const State* current) const override { return current == nullptr; }
 

@@ -290,6 +290,35 @@ TEST_F(ControllerTest, VerifyingTheUsersPlay) {
     EXPECT_TRUE(controller.verify(cards("9h")));
 }
 
+// The user's play is checked under the deal's rules: the standard set's
+// pairs, sequences and chops, and the ban on going out on twos.
+TEST_F(ControllerTest, VerifyingTheUsersPlayUnderTheDealsRules) {
+    TarnController& controller = install(PointMode::Casino);
+    Rules rules;
+    rules.set = RuleSet::Standard;
+    rules.outOnTwos = false;
+    State state = deal({"5s 5d 6c 7h 3s 3c 4s 4c 5c 5h", "2h 9d", "2s 2c", "10c Jd"}, 1,
+                       PointMode::Casino, rules);
+    controller.loadGame(state);
+    EXPECT_FALSE(controller.verify(cards("2h 9d"))) << "not a pair";
+    EXPECT_TRUE(controller.verify(cards("2h")));
+    controller.play(cards("2h"));
+    controller.pass();  // seat 2
+    controller.pass();  // seat 3
+    // Seat 0: three consecutive pairs chop the two; a mixed pair or sequence
+    // is no answer to it.
+    EXPECT_TRUE(controller.verify(cards("3s 3c 4s 4c 5s 5d")));
+    EXPECT_FALSE(controller.verify(cards("5s 6c 7h")));
+    // A lead of the last cards as twos: refused only while the switch forbids it.
+    for (bool outOnTwos : {false, true}) {
+        SCOPED_TRACE(outOnTwos ? "going out on twos allowed" : "going out on twos forbidden");
+        rules.outOnTwos = outOnTwos;
+        controller.loadGame(
+            deal({"2s 2c", "9d 10d", "Jc Qh", "Kd Ah"}, 0, PointMode::Casino, rules));
+        EXPECT_EQ(controller.verify(cards("2s 2c")), outOnTwos);
+    }
+}
+
 }  // namespace
 }  // namespace engine::tarn
 

@@ -21,11 +21,11 @@ inline CardCollection cards(const std::string& text) {
 
 // Hands as given (any sizes), seat `first` to lead, no required opening.
 inline State deal(const std::array<std::string, 4>& hands, unsigned first,
-                  PointMode mode = PointMode::Casino) {
+                  PointMode mode = PointMode::Casino, const Rules& rules = {}) {
     std::array<CardCollection, 4> collections;
     for (unsigned seat = 0; seat < 4; ++seat)
         collections[seat] = cards(hands[seat]);
-    State state = StateBuilder(mode).setCardCollections(collections).build();
+    State state = StateBuilder(mode, rules).setCardCollections(collections).build();
     state.setNextPlayerIndex(first);
     state.setRequiredCollection({});
     return state;

@@ -21,9 +21,9 @@ constexpr std::uint32_t kSearchSeed = 20261224;
 // A seeded deal after some random moves (and on until the mover has a
 // choice, since a lone move is not searched): passes, rounds and points as a
 // deal really has them.
-State positionAfter(std::uint64_t dealSeed, int moves) {
+State positionAfter(std::uint64_t dealSeed, int moves, const Rules& rules = {}) {
     core::random::injectSeed(dealSeed);
-    State state = StateBuilder(PointMode::Casino).build();
+    State state = StateBuilder(PointMode::Casino, rules).build();
     for (int i = 0; i < moves && !state.isTerminal(); ++i)
         state.playRandomMove();
     while (!state.isTerminal() && onlyMove(state))
@@ -108,17 +108,24 @@ TEST(FairPlayTest, HiddenCardsNeverChangeTheSearch) {
         {11, 9, "answering in the first rounds"},
         {23, 30, "late in the deal, some seats short"},
     };
+    // Under either rule set: the standard one searches other moves.
     for (const auto& c : cases) {
-        const State state = positionAfter(c.dealSeed, c.moves);
-        ASSERT_FALSE(state.isTerminal()) << c.what;
-        const State other = resplit(state);
-        ASSERT_NE(state, other) << c.what << ": nothing hidden to split differently";
-        for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
-            SCOPED_TRACE(std::string(c.what) + ", level " + std::to_string(level));
-            const Search first = searchSeeded(state, level);
-            EXPECT_EQ(first.figures.size(), Parameter::forLevel(level, 1).threadCount *
-                                                Parameter::forLevel(level, 1).searchCount);
-            expectSameSearch(first, searchSeeded(other, level));
+        for (RuleSet set : {RuleSet::Strict, RuleSet::Standard}) {
+            Rules rules;
+            rules.set = set;
+            const State state = positionAfter(c.dealSeed, c.moves, rules);
+            ASSERT_FALSE(state.isTerminal()) << c.what;
+            const State other = resplit(state);
+            ASSERT_NE(state, other) << c.what << ": nothing hidden to split differently";
+            EXPECT_EQ(other.getRules(), rules);
+            for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
+                SCOPED_TRACE(std::string(c.what) + ", " + std::string(Rules::name(set)) +
+                             ", level " + std::to_string(level));
+                const Search first = searchSeeded(state, level);
+                EXPECT_EQ(first.figures.size(), Parameter::forLevel(level, 1).threadCount *
+                                                    Parameter::forLevel(level, 1).searchCount);
+                expectSameSearch(first, searchSeeded(other, level));
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DealFixture.h"
+#include "engine/core/Random.h"
 
 namespace engine::tarn {
 namespace {
@@ -108,6 +109,56 @@ TEST(PersistenceTest, ImpossibleDealsAreRefused) {
     State loaded;
     EXPECT_TRUE(loaded.load(map));
     EXPECT_EQ(loaded.getAccumulatedPoints(), 0.f);
+}
+
+}  // namespace
+}  // namespace engine::tarn
+
+namespace engine::tarn {
+namespace {
+
+TEST(PersistenceTest, RulesAreStoredWithTheDeal) {
+    struct Case {
+        const char* name;
+        Rules rules;
+        const char* stored;  // nullptr: no key
+    } cases[] = {
+        {"strict", Rules{}, nullptr},
+        {"standard", Rules{RuleSet::Standard, false, true, true}, "1"},
+        {"strict, instant wins", Rules{RuleSet::Strict, true, true, true}, "4"},
+        {"standard, every switch turned", Rules{RuleSet::Standard, true, false, false}, "29"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::core::random::injectSeed(3);
+        State state = StateBuilder(PointMode::Score, c.rules).build();
+        for (unsigned move = 0; move < 9 && !state.isTerminal(); ++move)
+            state.playRandomMove();
+        KeyValueMap map = state.save();
+        EXPECT_EQ(map.count("rules"), c.stored ? 1u : 0u);
+        EXPECT_EQ(map.size(), c.stored ? 34u : 33u);
+        if (c.stored) {
+            EXPECT_EQ(map["rules"], c.stored);
+        }
+        // The match resumes under its own rules, and so does its next deal.
+        State loaded;
+        ASSERT_TRUE(loaded.load(map));
+        EXPECT_EQ(loaded, state);
+        EXPECT_EQ(loaded.getRules(), c.rules);
+        while (!loaded.isTerminal())
+            loaded.playRandomMove();
+        EXPECT_EQ(StateBuilder(PointMode::Score).setLastState(loaded).build().getRules(), c.rules);
+    }
+}
+
+TEST(PersistenceTest, RulesThatNameNothingSpoilTheDeal) {
+    KeyValueMap map = StateBuilder(PointMode::Score).build().save();
+    for (const char* code : {"2", "3", "32", "4294967295"}) {
+        SCOPED_TRACE(code);
+        map["rules"] = code;
+        State loaded;
+        EXPECT_FALSE(loaded.load(map));
+    }
 }
 
 }  // namespace

@@ -174,3 +174,74 @@ TEST(CliTest, OutputThatCannotBeWrittenFailsTheCommand) {
 
 }  // namespace
 }  // namespace thirteen::cli
+
+namespace thirteen::cli {
+namespace {
+
+TEST(CliTest, RulesOptions) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* out;
+    } cases[] = {
+        {{"kind", "5s 5d", "--rules", "standard"}, "pair\n"},
+        {{"kind", "5s 5d", "--rules=strict"}, "none\n"},
+        {{"kind", "3s 3c 4s 4c 5s 5c 6s 6c", "--rules", "standard"}, "four-pairs\n"},
+        {{"beats", "8h", "9s", "--rules", "standard"}, "yes\n"},
+        {{"beats", "8h", "9s"}, "no\n"},
+        {{"beats", "2h", "3s 3c 4s 4c 5s 5c", "--rules", "standard"}, "yes\n"},
+        {{"beats", "2h", "3s 3c 4s 4c 5s 5c", "--rule", "out-on-twos=off"}, "no\n"},
+        {{"moves", "2s 10c 10d Kc", "--table", "9c", "--rules", "standard"},
+         "PASS\n10♣\n10♦\nK♣\n2♠\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words[0] + " " + c.words[1]);
+        Result r = run(c.words);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST(CliTest, BadRulesAreUsageErrorsNamingThem) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* message;
+    } cases[] = {
+        {{"kind", "5s", "--rules", "house"}, "unknown rules 'house' for --rules"},
+        {{"deal", "--rule", "jokers=on"}, "unknown rule 'jokers'"},
+        {{"playout", "--rule", "instant-wins=maybe"}, "bad value 'maybe' for --rule instant-wins"},
+        {{"match", "--seats", "random,random,random,random", "--deals", "1", "--rule",
+          "out-on-twos"},
+         "bad value '' for --rule out-on-twos"},
+        {{"think", "--level", "1", "--rules", "loose"}, "unknown rules 'loose'"},
+        {{"play", "--rule", "first-lead=off"}, "unknown rule 'first-lead'"},
+        {{"moves", "5s", "--rules", "strict", "--rules", "standard"},
+         "option --rules is given twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Result r = run(c.words);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+// A deal under the standard rules names them, and names a dealt instant win;
+// today's rules print as they always did.
+TEST(CliTest, DealNamesItsRulesAndAnInstantWin) {
+    const Result plain = run({"deal", "--seed", "5"});
+    EXPECT_EQ(plain.out.find("rules"), std::string::npos) << plain.out;
+    bool sawWin = false;
+    for (unsigned seed = 0; seed < 400 && !sawWin; ++seed) {
+        const Result r = run({"deal", "--seed", std::to_string(seed), "--rules", "standard",
+                              "--rule", "instant-wins=on"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(
+            r.out.rfind("rules: standard instant-wins=on first-lead-3s=on out-on-twos=on\n", 0), 0u)
+            << r.out;
+        sawWin = r.out.find("instant win: seat ") != std::string::npos;
+    }
+    EXPECT_TRUE(sawWin);
+}
+
+}  // namespace
+}  // namespace thirteen::cli

@@ -98,6 +98,7 @@ void printGame(const lanterra::GameData& game, Io& io) {
     io.out << "mode " << (game.getGameMode() == PointMode::Casino ? "casino" : "score")
            << ", next to play: seat " << deal.getNextPlayerIndex()
            << ", on the table: " << engine::getDescription(deal.getWinningCollection()) << '\n';
+    io.out << "rules " << deal.getRules().describe() << '\n';
     for (unsigned seat = 0; seat < lanterra::GameData::SeatCount; ++seat) {
         const lanterra::PlayerProfile* profile = game.getPlayerProfile(seat);
         io.out << "seat " << seat << ": " << profile->getName() << " (profile "

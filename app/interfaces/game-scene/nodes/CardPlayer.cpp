@@ -92,6 +92,12 @@ std::vector<engine::tarn::Action> CardPlayer::getPossibleMoves() const {
     return state ? state->getPossibleMoves(getPlayerIndex()) : std::vector<engine::tarn::Action>{};
 }
 
+engine::tarn::RuleSet CardPlayer::getRuleSet() const {
+    const auto* controller = getTarnController();
+    const auto* state = controller ? controller->getCurrentState() : nullptr;
+    return state ? state->getRules().set : engine::tarn::RuleSet::Strict;
+}
+
 void CardPlayer::setMoney(long long money) {
     if (activeAvatar_ != nullptr)
         activeAvatar_->setMoney(money);

@@ -16,6 +16,7 @@
 #include "engine/tarn/Action.h"
 #include "engine/tarn/CardPlayerProtocol.h"
 #include "engine/tarn/ControllerListener.h"
+#include "engine/tarn/Rules.h"
 #include "engine/tarn/StateEvents.h"
 
 namespace stage {
@@ -78,6 +79,8 @@ public:
     void think() const;
     std::vector<engine::tarn::Action> getLegalMoves() const;
     std::vector<engine::tarn::Action> getPossibleMoves() const;
+    // The rule set of the deal on the table (the strict set before one).
+    engine::tarn::RuleSet getRuleSet() const;
 
     void setThinkingDuration(std::int64_t milliseconds) { thinkingDuration_ = milliseconds; }
     void setWaitingDuration(std::int64_t milliseconds) { waitingDuration_ = milliseconds; }

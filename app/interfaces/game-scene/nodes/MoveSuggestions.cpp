@@ -19,18 +19,25 @@ MoveSuggestions::CardCollection MoveSuggestions::completeSelection(
 }
 
 MoveSuggestions::CardCollection MoveSuggestions::findChop(const Moves& moves,
-                                                          const CardCollection& winning) {
+                                                          const CardCollection& winning,
+                                                          engine::tarn::RuleSet set) {
     if (moves.size() <= 1)
         return {};
     for (const auto& move : moves) {
         const CardCollection cards = move.getCollection();
-        if (!cards.empty() && chops(cards, winning))
+        if (!cards.empty() && chops(cards, winning, set))
             return cards;
     }
     return {};
 }
 
-bool MoveSuggestions::chops(const CardCollection& cards, const CardCollection& winning) {
+bool MoveSuggestions::chops(const CardCollection& cards, const CardCollection& winning,
+                            engine::tarn::RuleSet set) {
+    if (set == engine::tarn::RuleSet::Standard) {
+        return engine::tarn::StandardChecker::isChop(cards) &&
+               (Checker::isTwos(winning) || engine::tarn::StandardChecker::isChop(winning)) &&
+               Checker::isGreaterThan(cards, winning, set);
+    }
     if (Checker::isTwos(winning))
         return Checker::isBomb(cards);
     if (Checker::isBomb(winning))
@@ -51,9 +58,10 @@ MoveSuggestions::CardCollection MoveSuggestions::findStrongCards(const CardColle
     return strong;
 }
 
-bool MoveSuggestions::hasStrongAnswer(const CardCollection& hand, const CardCollection& winning) {
+bool MoveSuggestions::hasStrongAnswer(const CardCollection& hand, const CardCollection& winning,
+                                      engine::tarn::RuleSet set) {
     bool strong = false;
-    Generator(hand, winning)
+    Generator(hand, winning, set)
         .findLegalMoves(
             [&strong](const CardCollection& cards) {
                 strong = strong || Checker::is3DoiThong(cards) || Checker::isBomb(cards);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/tarn/Action.h"
+#include "engine/tarn/Rules.h"
 
 namespace lanterra {
 
@@ -20,15 +21,19 @@ public:
     // twos, a greater one on a four of a kind, greater three pairs in a row
     // on three pairs in a row), or none; none too while passing is all but
     // the only choice.
-    static CardCollection findChop(const Moves& moves, const CardCollection& winning);
+    // Under the standard set the chops of that set count.
+    static CardCollection findChop(const Moves& moves, const CardCollection& winning,
+                                   engine::tarn::RuleSet set = engine::tarn::RuleSet::Strict);
     // Every four of a kind and every run of pairs in the hand, joined.
     static CardCollection findStrongCards(const CardCollection& hand);
     // Whether the hand may answer `winning` with three pairs in a row or a
     // four of a kind.
-    static bool hasStrongAnswer(const CardCollection& hand, const CardCollection& winning);
+    static bool hasStrongAnswer(const CardCollection& hand, const CardCollection& winning,
+                                engine::tarn::RuleSet set = engine::tarn::RuleSet::Strict);
 
 private:
-    static bool chops(const CardCollection& cards, const CardCollection& winning);
+    static bool chops(const CardCollection& cards, const CardCollection& winning,
+                      engine::tarn::RuleSet set);
 };
 
 }  // namespace lanterra

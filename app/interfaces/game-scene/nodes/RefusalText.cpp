@@ -22,6 +22,8 @@ RefusalText RefusalText::of(Refusal refusal, const engine::tarn::State& state) {
         case Refusal::DoesNotBeat:
             return {"refusal_does_not_beat",
                     {engine::getDescription(state.getWinningCollection())}};
+        case Refusal::GoesOutOnTwos:
+            return {"refusal_out_on_twos", {}};
         case Refusal::MissingRequired:
             return {"refusal_missing_required",
                     {engine::getDescription(state.getRequiredCollection())}};

@@ -263,7 +263,7 @@ bool UserPlayer::tryQuickSelect() {
 
 void UserPlayer::autoSelectSpecialCombination(const CardCollection&,
                                               const CardCollection& winning) {
-    selectCards(MoveSuggestions::findChop(getPossibleMoves(), winning));
+    selectCards(MoveSuggestions::findChop(getPossibleMoves(), winning, getRuleSet()));
 }
 
 void UserPlayer::resetCardLooks() {
@@ -406,7 +406,7 @@ void UserPlayer::updateSpecialCombinationIndicatorAnimation(const CardCollection
                                                             const CardCollection& winning) {
     if (!isShown(specialCombinationIndicator_))
         return;
-    if (MoveSuggestions::hasStrongAnswer(hand, winning))
+    if (MoveSuggestions::hasStrongAnswer(hand, winning, getRuleSet()))
         playSpecialCombinationIndicatorAnimation();
     else
         stopSpecialCombinationIndicatorAnimation();

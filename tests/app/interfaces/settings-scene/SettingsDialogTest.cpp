@@ -141,6 +141,35 @@ TEST_F(SettingsDialogTest, RemainingCardsSwitchOnAndOff) {
     EXPECT_EQ(dialog->getShowRemainingCardsButton()->getTitleText(), text("option_off"));
 }
 
+// The rules page opens over the right half; its buttons store the rules the
+// next match is dealt under and show them. A stored code with instant wins
+// (not offered at the table) deals without them.
+TEST_F(SettingsDialogTest, TheRulesPageStoresTheRulesOfTheNextMatch) {
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    auto found = texts(dialog);
+    EXPECT_EQ(found["ruleSetButton"], text("rules_strict"));
+    EXPECT_EQ(found["firstLeadButton"], text("option_on"));
+    EXPECT_EQ(found["outOnTwosButton"], text("option_on"));
+    EXPECT_EQ(found["rulesTitle"], text("settings_dialog_rules"));
+    dialog->onChangeRuleSetButtonPressed();
+    dialog->onOutOnTwosButtonPressed();
+    engine::tarn::Rules expected;
+    expected.set = engine::tarn::RuleSet::Standard;
+    expected.outOnTwos = false;
+    EXPECT_EQ(SettingsDialog::getChosenRules(), expected);
+    EXPECT_EQ(gx::get<Data<DataKey::MatchRules>>(), expected.code());
+    found = texts(dialog);
+    EXPECT_EQ(found["ruleSetButton"], text("rules_standard"));
+    EXPECT_EQ(found["outOnTwosButton"], text("option_off"));
+    dialog->onFirstLeadButtonPressed();
+    EXPECT_FALSE(SettingsDialog::getChosenRules().firstLead3s);
+    gx::set<Data<DataKey::MatchRules>>(4u);  // strict with instant wins
+    EXPECT_EQ(SettingsDialog::getChosenRules(), engine::tarn::Rules{});
+    gx::set<Data<DataKey::MatchRules>>(999u);  // names no rules
+    EXPECT_EQ(SettingsDialog::getChosenRules(), engine::tarn::Rules{});
+}
+
 TEST_F(SettingsDialogTest, SwitchingTheLanguageRelabelsEverythingAtOnce) {
     auto* dialog = open();
     ASSERT_NE(dialog, nullptr);

@@ -142,10 +142,36 @@ TEST_F(SaveCommandTest, GameShowsTheSavedMatchOrSaysThereIsNone) {
     EXPECT_NE(casino.out.find("seat 3: Linh (profile 5, avatar-6.png)"), std::string::npos)
         << casino.out;
     EXPECT_NE(casino.out.find("  point_mode = 1\n"), std::string::npos) << casino.out;
+    EXPECT_NE(casino.out.find("\nrules strict instant-wins=off first-lead-3s=on out-on-twos=on\n"),
+              std::string::npos)
+        << casino.out;
     const Result both = run({"game"});
     EXPECT_NE(both.out.find("no saved score game"), std::string::npos);
     EXPECT_NE(both.out.find("mode casino"), std::string::npos);
     EXPECT_EQ(run({"get", "19"}).out, "1\n");
+}
+
+TEST_F(SaveCommandTest, GameShowsTheRulesOfTheSavedMatch) {
+    {
+        lanterra::Preferences store(path());
+        store.initialize();
+        lanterra::GameData game;
+        engine::tarn::Rules rules;
+        rules.set = engine::tarn::RuleSet::Standard;
+        rules.outOnTwos = false;
+        game.setThirteenState(
+            engine::tarn::StateBuilder(engine::tarn::PointMode::Score, rules).build());
+        game.setGameMode(engine::tarn::PointMode::Score);
+        for (unsigned seat = 0; seat < 4; ++seat)
+            game.setPlayerProfile(seat, lanterra::PlayerProfile::AllProfiles[seat]);
+        store.saveGame(engine::tarn::PointMode::Score, game);
+    }
+    const Result score = run({"game", "score"});
+    EXPECT_NE(
+        score.out.find("\nrules standard instant-wins=off first-lead-3s=on out-on-twos=off\n"),
+        std::string::npos)
+        << score.out;
+    EXPECT_NE(score.out.find("  rules = 17\n"), std::string::npos) << score.out;
 }
 
 TEST_F(SaveCommandTest, AnUnreadableFileIsReportedAndKeptAside) {

@@ -140,3 +140,41 @@ TEST(MoveSuggestionsTest, AStrongAnswerIsALegalChopOrBomb) {
 
 }  // namespace
 }  // namespace lanterra
+
+namespace lanterra {
+namespace {
+
+// Under the standard set its own chops rise: consecutive pairs on a two, four
+// pairs on a four of a kind; the strict set keeps to its own.
+TEST(MoveSuggestionsTest, TheStandardSetsChopsRiseUnderIt) {
+    using engine::tarn::RuleSet;
+    struct Row {
+        const char* winning;
+        const char* moves;
+        const char* strict;
+        const char* standard;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"2h", "pass,9s,3s 3c 4s 4c 5s 5c", "empty", "3♠ 3♣ 4♠ 4♣ 5♠ 5♣", "three pairs on a two"},
+        {"9s 9c 9d 9h", "pass,3s 3c 4s 4c 5s 5c 6s 6c", "empty", "3♠ 3♣ 4♠ 4♣ 5♠ 5♣ 6♠ 6♣",
+         "four pairs on a four of a kind"},
+        {"2h", "pass,7s 7c 7d 7h", "7♠ 7♣ 7♦ 7♥", "7♠ 7♣ 7♦ 7♥", "a four of a kind on a two"},
+        {"9s", "pass,Js,7s 7c 7d 7h", "empty", "empty", "a plain single is left to the user"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(
+            describe(MoveSuggestions::findChop(moves(r.moves), cards(r.winning), RuleSet::Strict)),
+            r.strict);
+        EXPECT_EQ(describe(MoveSuggestions::findChop(moves(r.moves), cards(r.winning),
+                                                     RuleSet::Standard)),
+                  r.standard);
+    }
+    EXPECT_FALSE(MoveSuggestions::hasStrongAnswer(cards("3s 3c 4s 4c 5s 5c"), cards("2h")));
+    EXPECT_TRUE(MoveSuggestions::hasStrongAnswer(cards("3s 3c 4s 4c 5s 5c"), cards("2h"),
+                                                 RuleSet::Standard));
+}
+
+}  // namespace
+}  // namespace lanterra
