@@ -60,7 +60,9 @@ void HowToPlayDialog::onEnter() {
     Dialog::onEnter();
     ServiceLocator::getAnalytics()->trackScreen("How to play dialog");
     if (page_ == nullptr)
-        buildPage(HowToPlayGuide::load());
+        buildPage(
+            HowToPlayGuide::load(engine::tarn::Rules::fromCode(gx::get<Data<DataKey::MatchRules>>())
+                                     .value_or(engine::tarn::Rules{})));
 }
 
 bool HowToPlayDialog::onAssignCCBMemberVariable(stage::Ref*, const std::string& name,

@@ -40,6 +40,26 @@ bool readExample(const nlohmann::json& entry, HowToPlayGuide::Example& example,
     return true;
 }
 
+// A condition's rule set, or its switch and the state the switch must be in.
+struct Condition {
+    std::optional<engine::tarn::RuleSet> set;
+    std::string_view switchName;
+    bool on = true;
+};
+
+std::optional<Condition> parseCondition(std::string_view when) {
+    Condition condition;
+    if ((condition.set = engine::tarn::Rules::parseSet(when)))
+        return condition;
+    constexpr std::string_view Off = "no-";
+    condition.on = when.substr(0, Off.size()) != Off;
+    condition.switchName = condition.on ? when : when.substr(Off.size());
+    engine::tarn::Rules probe;
+    if (!probe.setSwitch(condition.switchName, true))
+        return std::nullopt;
+    return condition;
+}
+
 bool readSection(const nlohmann::json& entry, Section& section, std::string& error) {
     if (!entry.is_object()) {
         error = "a section is not an object";
@@ -49,6 +69,11 @@ bool readSection(const nlohmann::json& entry, Section& section, std::string& err
     section.text = textMember(entry, "text");
     if (section.title.empty() || section.text.empty()) {
         error = "a section needs the texts \"title\" and \"text\"";
+        return false;
+    }
+    section.when = textMember(entry, "when");
+    if (!section.when.empty() && !parseCondition(section.when)) {
+        error = "\"when\" of " + section.title + " names no rule set or switch";
         return false;
     }
     const auto examples = entry.find("examples");
@@ -91,7 +116,22 @@ std::optional<std::vector<Section>> HowToPlayGuide::parse(const std::string& tex
     return result;
 }
 
-std::vector<Section> HowToPlayGuide::load() {
+bool HowToPlayGuide::holds(const Section& section, const engine::tarn::Rules& rules) {
+    if (section.when.empty())
+        return true;
+    const auto condition = parseCondition(section.when);
+    if (!condition)
+        return false;
+    if (condition->set)
+        return rules.set == *condition->set;
+    // Setting the switch to the state asked leaves the rules unchanged only
+    // when it is already in that state.
+    engine::tarn::Rules asked = rules;
+    asked.setSwitch(condition->switchName, condition->on);
+    return asked == rules;
+}
+
+std::vector<Section> HowToPlayGuide::load(const engine::tarn::Rules& rules) {
     const std::string text = stage::FileUtils::getInstance().getStringFromFile(File);
     std::string error;
     auto sections = parse(text, error);
@@ -99,6 +139,7 @@ std::vector<Section> HowToPlayGuide::load() {
         stage::Log::write(stage::LogLevel::Error, "how-to-play", std::string(File) + ": " + error);
         return {};
     }
+    std::erase_if(*sections, [&](const Section& section) { return !holds(section, rules); });
     return *sections;
 }
 

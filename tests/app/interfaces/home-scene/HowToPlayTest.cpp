@@ -32,12 +32,57 @@ TEST(HowToPlayGuideTest, TheShippedGuideExplainsTheRulesWithCards) {
     for (const auto& section : *sections)
         titles.push_back(section.title);
     const std::vector<std::string> expected = {
-        "how_to_play_aim_title",   "how_to_play_combinations_title", "how_to_play_beating_title",
-        "how_to_play_twos_title",  "how_to_play_freezing_title",     "how_to_play_chips_title",
+        "how_to_play_aim_title",        "how_to_play_combinations_title",
+        "how_to_play_beating_title",    "how_to_play_twos_title",
+        "how_to_play_standard_title",   "how_to_play_instant_wins_title",
+        "how_to_play_first_lead_title", "how_to_play_out_on_twos_title",
+        "how_to_play_freezing_title",   "how_to_play_chips_title",
         "how_to_play_points_title"};
     EXPECT_EQ(titles, expected);
     ASSERT_EQ(sections->at(1).examples.size(), 6u) << "one picture for each kind of play";
     EXPECT_EQ(engine::getDescription(sections->at(1).examples[1].cards), "9♠ 9♣");
+}
+
+// The page explains the rules chosen and no other: the strict set's sections
+// never show under the standard set, and a switch's section only when the
+// switch differs from the usual rules.
+TEST(HowToPlayGuideTest, ThePageShowsTheSectionsOfTheChosenRules) {
+    using engine::tarn::Rules;
+    using engine::tarn::RuleSet;
+    struct Case {
+        const char* name;
+        Rules rules;
+        std::vector<std::string> shown;  // titles, beside the sections for every rule set
+    };
+    const std::vector<std::string> strictOnly = {
+        "how_to_play_combinations_title", "how_to_play_beating_title", "how_to_play_twos_title"};
+    Rules standard;
+    standard.set = RuleSet::Standard;
+    Rules switched;
+    switched.instantWins = true;
+    switched.firstLead3s = false;
+    switched.outOnTwos = false;
+    std::vector<std::string> switchedTitles = strictOnly;
+    switchedTitles.insert(switchedTitles.end(),
+                          {"how_to_play_instant_wins_title", "how_to_play_first_lead_title",
+                           "how_to_play_out_on_twos_title"});
+    const Case cases[] = {
+        {"strict", Rules{}, strictOnly},
+        {"standard", standard, {"how_to_play_standard_title"}},
+        {"every switch turned", switched, switchedTitles},
+    };
+    std::string error;
+    const auto sections = HowToPlayGuide::parse(shippedGuide(), error);
+    ASSERT_TRUE(sections) << error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> shown;
+        for (const auto& section : *sections) {
+            if (HowToPlayGuide::holds(section, c.rules) && !section.when.empty())
+                shown.push_back(section.title);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST(HowToPlayGuideTest, BadGuidesAreRefusedWithTheirReason) {
@@ -57,6 +102,8 @@ TEST(HowToPlayGuideTest, BadGuidesAreRefusedWithTheirReason) {
          "an example needs the texts \"cards\" and \"caption\""},
         {R"({"sections": [{"title": "t", "text": "x", "examples": [{"cards": "3z", "caption": "c"}]}]})",
          "example \"3z\": "},
+        {R"({"sections": [{"title": "t", "text": "x", "when": "loose"}]})",
+         "\"when\" of t names no rule set or switch"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
