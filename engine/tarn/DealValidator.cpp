@@ -117,6 +117,19 @@ std::optional<std::string> normalise(const std::string& text, Kind kind, std::st
     return std::nullopt;
 }
 
+// A deal stored before rules could be chosen has no rules key and plays
+// the strict rules; a key that is there must name rules that exist.
+Finding readRules(const KeyValueMap& map, KeyValueMap& normalised) {
+    const auto found = map.find("rules");
+    if (found == map.end())
+        return std::nullopt;
+    const auto code = readInteger(found->second);
+    if (!code || *code > UINT32_MAX || !Rules::fromCode(static_cast<std::uint32_t>(*code)))
+        return Fault{"rules", "names no rules: '" + found->second + "'"};
+    normalised["rules"] = found->second;
+    return std::nullopt;
+}
+
 Finding readFields(const KeyValueMap& map, KeyValueMap& normalised) {
     for (const auto& field : fields()) {
         const auto found = map.find(field.key);
@@ -128,7 +141,7 @@ Finding readFields(const KeyValueMap& map, KeyValueMap& normalised) {
             return Fault{field.key, reason};
         normalised[field.key] = *text;
     }
-    return std::nullopt;
+    return readRules(map, normalised);
 }
 
 bool isFrozen(PlayerRanking ranking) {
@@ -159,7 +172,7 @@ Finding checkHands(const State& state) {
 Finding checkPlayed(const State& state, const char* key, CardCollection cards) {
     if (cards.empty())
         return std::nullopt;
-    if (!Checker::isCombination(cards))
+    if (!Checker::isCombination(cards, state.getRules().set))
         return Fault{key, "is not a combination"};
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
         if (!(cards & state.getCollection(seat)).empty())

@@ -19,28 +19,33 @@ std::string key(unsigned seat, const char* name) {
 // Every deal that play reaches, from its first move to its last, passes,
 // and loads as the deal that was saved.
 TEST(DealValidatorTest, EveryDealPlayReachesIsAccepted) {
-    for (PointMode mode : {PointMode::Casino, PointMode::Score}) {
-        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-            SCOPED_TRACE(::testing::Message()
-                         << "mode " << static_cast<int>(mode) << " seed " << seed);
-            core::random::injectSeed(seed);
-            State previous = StateBuilder(mode).build();
-            State state = previous;
-            for (int deals = 0; deals < 2; ++deals) {
-                for (int move = 0; !state.isOver() && move < 400; ++move) {
-                    const DealVerdict verdict = DealValidator::check(state.save());
-                    ASSERT_TRUE(verdict.accepted())
-                        << "move " << move << ": " << verdict.describe();
-                    EXPECT_EQ(verdict.state->save(), state.save());
-                    state.playRandomMove();
+    Rules standard;
+    standard.set = RuleSet::Standard;
+    standard.outOnTwos = false;
+    standard.firstLead3s = false;
+    for (const Rules& rules : {Rules{}, standard})
+        for (PointMode mode : {PointMode::Casino, PointMode::Score}) {
+            for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+                SCOPED_TRACE(::testing::Message() << rules.describe() << " mode "
+                                                  << static_cast<int>(mode) << " seed " << seed);
+                core::random::injectSeed(seed);
+                State previous = StateBuilder(mode, rules).build();
+                State state = previous;
+                for (int deals = 0; deals < 2; ++deals) {
+                    for (int move = 0; !state.isOver() && move < 400; ++move) {
+                        const DealVerdict verdict = DealValidator::check(state.save());
+                        ASSERT_TRUE(verdict.accepted())
+                            << "move " << move << ": " << verdict.describe();
+                        EXPECT_EQ(verdict.state->save(), state.save());
+                        state.playRandomMove();
+                    }
+                    const DealVerdict over = DealValidator::check(state.save());
+                    ASSERT_TRUE(over.accepted()) << over.describe();
+                    EXPECT_TRUE(over.state->isOver());
+                    state = StateBuilder(mode, rules).setLastState(state).build();
                 }
-                const DealVerdict over = DealValidator::check(state.save());
-                ASSERT_TRUE(over.accepted()) << over.describe();
-                EXPECT_TRUE(over.state->isOver());
-                state = StateBuilder(mode).setLastState(state).build();
             }
         }
-    }
 }
 
 // A deal in its fourth move: seat `mover` to play, cards on the table.
@@ -143,6 +148,8 @@ TEST(DealValidatorTest, DealsNoPlayCouldReachAreRefusedByKey) {
         {"a seat past the table", set("beaten_player_index", "4"), "beaten_player_index", "'4'"},
         {"a flag of 2", set(key(1, "passed"), "2"), key(1, "passed"), "0 or 1"},
         {"a third scoring mode", set("point_mode", "2"), "point_mode", "0 or 1"},
+        {"rules that do not exist", set("rules", "4294967295"), "rules", "names no rules"},
+        {"rules written as a word", set("rules", "standard"), "rules", "names no rules"},
         {"a missing key", [](Position& p) { p.map.erase(key(0, "points")); }, key(0, "points"),
          "is missing"},
         {"a seat to move that has finished",
