@@ -31,16 +31,13 @@ bool fitsTheLimits(TTF_Font* font, const std::string& text, const TextStyle& sty
     return area <= limit;
 }
 
-bool setGlyphs(TTF_Font* font, const std::string& text, const TextStyle& style, int outline,
-               Coverage& out) {
-    TTF_SetFontOutline(font, outline);
+bool setGlyphs(TTF_Font* font, const std::string& text, const TextStyle& style, Coverage& out) {
     TTF_SetFontWrappedAlign(font, style.align == TextHAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : style.align == TextHAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                          : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                        static_cast<Uint32>(std::max(0, style.wrapWidth)));
-    TTF_SetFontOutline(font, 0);
     if (surface == nullptr) {
         return false;
     }
@@ -63,6 +60,33 @@ bool setGlyphs(TTF_Font* font, const std::string& text, const TextStyle& style, 
     }
     SDL_FreeSurface(argb);
     return true;
+}
+
+// The glyphs' coverage grown by `radius` pixels in every direction (a disc),
+// on a canvas `radius` wider on each side. An outline rendered by SDL_ttf
+// lays the text out anew with wider glyphs, so its words drift right and its
+// lines down and wrap elsewhere than the text they ring; grown from the
+// glyphs themselves it lies exactly around them.
+Coverage grow(const Coverage& c, int radius) {
+    Coverage out;
+    out.width = c.width + 2 * radius;
+    out.height = c.height + 2 * radius;
+    out.alpha.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int reach =
+            static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
+        for (int y = 0; y < c.height; ++y) {
+            const std::uint8_t* from = &c.alpha[static_cast<std::size_t>(y) * c.width];
+            std::uint8_t* to = &out.alpha[static_cast<std::size_t>(y + radius + dy) * out.width];
+            for (int x = 0; x < c.width; ++x) {
+                if (from[x] == 0)
+                    continue;
+                for (int dx = -reach; dx <= reach; ++dx)
+                    to[x + radius + dx] = std::max(to[x + radius + dx], from[x]);
+            }
+        }
+    }
+    return out;
 }
 
 // A cheap box blur of the coverage for soft shadows.
@@ -128,12 +152,12 @@ bool TextBitmap::render(const std::string& text, const TextStyle& style, TextBit
         return false;
     }
     Coverage glyphs;
-    if (!fitsTheLimits(font, text, style) || !setGlyphs(font, text, style, 0, glyphs)) {
+    if (!fitsTheLimits(font, text, style) || !setGlyphs(font, text, style, glyphs)) {
         return false;
     }
-    Coverage outline;
     const int outlineWidth = std::min(style.outline, text_limits::MaxEffect);
-    const bool outlined = outlineWidth > 0 && setGlyphs(font, text, style, outlineWidth, outline);
+    const bool outlined = outlineWidth > 0;
+    const Coverage outline = outlined ? grow(glyphs, outlineWidth) : Coverage{};
     const int margin = outlined ? outlineWidth : 0;
     Coverage shadow = outlined ? outline : glyphs;
     const int blurRadius =

@@ -40,6 +40,48 @@ TEST_F(LabelTest, ShrinkOverflowFitsTheBox) {
 }
 
 // Sizes from scene files: a hostile one is refused or clamped, never allocated.
+// An outline rings the glyphs it belongs to on every line of a wrapped text:
+// each pixel it paints lies within its width of a glyph.
+TEST_F(LabelTest, AnOutlineRingsTheGlyphsOfEveryWrappedLine) {
+    TextStyle style;
+    style.pixelSize = 20;
+    style.wrapWidth = 790;
+    const std::string text =
+        "A play is beaten by one of the same kind and size whose highest card is higher (rank "
+        "first, then ♠ < ♣ < ♦ < ♥). Chops: three consecutive pairs chop a single two; a four "
+        "of a kind chops a single two, a pair of twos, three consecutive pairs and a lower four "
+        "of a kind; four consecutive pairs chop all of these and a four of a kind.";
+    TextBitmap plain;
+    ASSERT_TRUE(TextBitmap::render(text, style, plain));
+    style.outline = 1;
+    style.outlineColor = {255, 0, 0, 255};
+    TextBitmap ringed;
+    ASSERT_TRUE(TextBitmap::render(text, style, ringed));
+    ASSERT_EQ(ringed.width, plain.width + 2);
+    ASSERT_EQ(ringed.height, plain.height + 2);
+    ASSERT_GT(plain.height, 3 * style.pixelSize) << "the text wraps to several lines";
+    auto glyphAt = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < plain.width && y < plain.height &&
+               plain.pixels[(static_cast<std::size_t>(y) * plain.width + x) * 4 + 3] > 0;
+    };
+    auto nearAGlyph = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (glyphAt(x - 1 + dx, y - 1 + dy))
+                    return true;
+        return false;
+    };
+    int stray = 0;
+    for (int y = 0; y < ringed.height; ++y) {
+        for (int x = 0; x < ringed.width; ++x) {
+            if (ringed.pixels[(static_cast<std::size_t>(y) * ringed.width + x) * 4 + 3] > 64 &&
+                !nearAGlyph(x, y))
+                ++stray;
+        }
+    }
+    EXPECT_EQ(stray, 0);
+}
+
 TEST_F(LabelTest, HostileSizesMakeNoHugeBitmap) {
     TextStyle style;
     style.pixelSize = 20;
