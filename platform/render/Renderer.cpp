@@ -41,22 +41,35 @@ void Renderer::createBuffers() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+    for (GLuint attribute = 0; attribute < 3; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+    }
+}
+
+void Renderer::pointAttributes(std::size_t firstVertex) {
+    auto at = [firstVertex](std::size_t member) {
+        return reinterpret_cast<void*>(firstVertex * sizeof(Vertex) + member);
+    };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+}
+
+void Renderer::upload(const Vertex* vertices, std::size_t count) {
+    if (vao_ == 0) {
+        createBuffers();
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, count * sizeof(Vertex), vertices, GL_STREAM_DRAW);
+    ++stats_.uploads;
 }
 
 void Renderer::beginFrame(Size window, const Rect& viewport, Size points) {
     window_ = window;
-    targets_.assign(1, Target{0, viewport.size, points,
-                              Mat4::orthographic(0, points.width, 0, points.height),
-                              viewport.origin});
+    targets_.assign(
+        1, Target{0, viewport.size, points, Mat4::orthographic(0, points.width, 0, points.height),
+                  viewport.origin});
     scissors_.clear();
     if (gpu_) {
         recording_ = true;
@@ -109,10 +122,14 @@ void Renderer::redrawLastFrame() {
 
 void Renderer::drawRecording() {
     clearFrame();
+    // The whole frame's vertices go to the GPU at once: a buffer replaced per
+    // draw call is a fresh allocation in the driver each time.
+    if (!frameVertices_.empty()) {
+        upload(frameVertices_.data(), frameVertices_.size());
+    }
     for (const Batch& b : batches_) {
         applyScissor(b.scissored, b.scissor);
-        draw(b.texture.get(), b.state.get(), b.blend, frameVertices_.data() + b.firstVertex,
-             b.vertexCount);
+        drawUploaded(b.texture.get(), b.state.get(), b.blend, b.firstVertex, b.vertexCount);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -134,8 +151,8 @@ std::size_t Renderer::frameSignature() const {
         h ^= value + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     };
     const Target& t = targets_.front();
-    for (const float f : {window_.width, window_.height, t.pixels.width, t.pixels.height,
-                          t.origin.x, t.origin.y})
+    for (const float f :
+         {window_.width, window_.height, t.pixels.width, t.pixels.height, t.origin.x, t.origin.y})
         mix(std::hash<float>{}(f));
     for (const Batch& b : batches_) {
         mix(reinterpret_cast<std::size_t>(b.texture.get()));
@@ -193,16 +210,19 @@ void Renderer::flush() {
 
 void Renderer::draw(Texture2D* texture, GLProgramState* state, Blend blend, const Vertex* vertices,
                     std::size_t count) {
-    if (vao_ == 0) {
-        createBuffers();
-    }
+    upload(vertices, count);
+    drawUploaded(texture, state, blend, 0, count);
+}
+
+void Renderer::drawUploaded(Texture2D* texture, GLProgramState* state, Blend blend,
+                            std::size_t firstVertex, std::size_t count) {
     state->apply(getProjection());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->getName());
     glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, count * sizeof(Vertex), vertices, GL_STREAM_DRAW);
+    pointAttributes(firstVertex);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_INT, nullptr);
 }
 
@@ -212,8 +232,8 @@ void Renderer::pushTarget(unsigned frameBuffer, Size pixels, Size points) {
         stopRecording();
     }
     flush();
-    targets_.push_back(Target{frameBuffer, pixels, points,
-                              Mat4::orthographic(0, points.width, 0, points.height), {}});
+    targets_.push_back(Target{
+        frameBuffer, pixels, points, Mat4::orthographic(0, points.width, 0, points.height), {}});
     if (gpu_) {
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
         applyViewport(targets_.back());

@@ -28,6 +28,7 @@ public:
     struct Stats {
         int drawCalls = 0;
         int quads = 0;
+        int uploads = 0;  // vertex buffers handed to the GPU
     };
 
     explicit Renderer(bool gpu) : gpu_(gpu) {}
@@ -84,6 +85,11 @@ private:
     };
 
     void createBuffers();
+    void pointAttributes(std::size_t firstVertex);
+    void upload(const Vertex* vertices, std::size_t count);
+    // Draws count vertices of the last upload, from firstVertex on.
+    void drawUploaded(Texture2D* texture, GLProgramState* state, Blend blend,
+                      std::size_t firstVertex, std::size_t count);
     void applyScissor();
     void applyScissor(bool scissored, const Rect& world);
     void draw(Texture2D* texture, GLProgramState* state, Blend blend, const Vertex* vertices,

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "platform/render/LayerColor.h"
@@ -111,6 +112,28 @@ TEST_F(WindowTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
     const std::uint32_t centre = image->getPixel(
         static_cast<int>(120 * scale), image->getHeight() - static_cast<int>(100 * scale));
     EXPECT_NEAR(static_cast<int>((centre >> 8) & 0xFF), 128, 3);
+}
+
+// Replacing the vertex buffer for every draw call makes the driver allocate
+// afresh each time, and a software driver keeps those until it draws: a
+// frame hands all its vertices over in one go, however many calls it makes.
+TEST_F(WindowTest, AFramesVerticesGoToTheGpuInOneUploadOverManyFrames) {
+    std::vector<RefPtr<Sprite>> sprites;
+    for (const Color4B colour :
+         {Color4B{255, 0, 0, 255}, Color4B{0, 255, 0, 255}, Color4B{0, 0, 255, 255}}) {
+        RefPtr<Texture2D> texture = Texture2D::createWithImage(solid(8, 8, colour));
+        sprites.emplace_back(Sprite::createWithTexture(texture.get()));
+        scene_->addChild(sprites.back().get());
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(frame);
+        sprites[frame % 3]->setPosition(10.0f + frame, 20);
+        window_->drawFrame(scene_.get());
+        ASSERT_TRUE(window_->wasFrameDrawn());
+        EXPECT_EQ(window_->getRenderer().getStats().drawCalls, 3);
+        EXPECT_EQ(window_->getRenderer().getStats().uploads, 1);
+        window_->presentFrame();
+    }
 }
 
 TEST_F(WindowTest, HalfTransparentLayerBlendsPremultiplied) {
