@@ -24,6 +24,9 @@ namespace {
 
 // How often a game out of sight looks for the window coming back.
 constexpr Uint32 BackgroundPollMilliseconds = 50;
+// How often a screen where only decorations move (a shine, a bob, a turning
+// light) is drawn on the real clock.
+constexpr float AmbientSeconds = 1.0f / 15.0f;
 
 }  // namespace
 
@@ -62,6 +65,7 @@ int GameRunner::setUp(std::string& error) {
         clock_ = std::make_unique<stage::FixedStepClock>();
     } else {
         clock_ = std::make_unique<stage::SteadyClock>();
+        stage::Director::getInstance().setAmbientInterval(AmbientSeconds);
     }
     RunSettings::getInstance().setAutoplayLevel(options_.autoplayLevel);
     RunSettings::getInstance().setDealsToPlay(options_.deals);
@@ -125,6 +129,7 @@ int GameRunner::openFirstScreen(std::string& error) {
 void GameRunner::requestScreenshot(const std::string& file) {
     shotPending_ = true;
     shotFile_ = file;
+    stage::Director::getInstance().requestDraw();
 }
 
 void GameRunner::onFrameDrawn() {
@@ -207,11 +212,12 @@ int GameRunner::run() {
         if (last) {
             break;
         }
-        // Without vertical sync (the offscreen driver) keep to 60 frames a second.
+        // Without vertical sync (the offscreen driver) keep to 60 frames a
+        // second, waking at once for input.
         const auto budget = static_cast<Uint64>(director.getAnimationInterval() * 1000);
         const Uint64 spent = SDL_GetTicks64() - started;
         if (!offline && spent < budget) {
-            SDL_Delay(static_cast<Uint32>(budget - spent));
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(budget - spent));
         }
     }
     return finish(Done);

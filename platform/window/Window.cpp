@@ -185,6 +185,8 @@ bool Window::pollEvents() {
     SDL_Event event;
     bool keepGoing = true;
     while (SDL_PollEvent(&event)) {
+        // Whatever the user did is answered in the very next frame.
+        Director::getInstance().requestDraw();
         switch (event.type) {
             case SDL_QUIT:
                 keepGoing = false;
