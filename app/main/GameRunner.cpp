@@ -4,6 +4,7 @@
 
 #include "app/common/RunSettings.h"
 #include "app/interfaces/launch-scene/LaunchScene.h"
+#include "app/main/DealMemory.h"
 #include "app/main/FrameTimes.h"
 #include "app/main/InputScript.h"
 #include "app/main/NodeDump.h"
@@ -74,6 +75,10 @@ int GameRunner::setUp(std::string& error) {
     }
     if (!options_.frameTimes.empty() &&
         !(frameTimes_ = FrameTimes::open(options_.frameTimes, error))) {
+        return Failed;
+    }
+    if (!options_.dealMemory.empty() &&
+        !(dealMemory_ = DealMemory::open(options_.dealMemory, error))) {
         return Failed;
     }
     if (const int code = openFirstScreen(error); code != Done) {
@@ -203,6 +208,9 @@ int GameRunner::run() {
         director.stepFrame(clock_->nextFrameDelta());
         if (frameTimes_) {
             frameTimes_->frameEnded(director.getTotalFrames());
+        }
+        if (dealMemory_) {
+            dealMemory_->afterFrame(RunSettings::getInstance().getDealsFinished());
         }
         if (director.getRunningScene() == nullptr) {
             // The first screen's scene file was missing or named unknown classes.

@@ -19,6 +19,7 @@
 
 namespace lanterra {
 
+class DealMemory;
 class FrameTimes;
 class ScriptPlayer;
 
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<stage::Clock> clock_;
     std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<FrameTimes> frameTimes_;
+    std::unique_ptr<DealMemory> dealMemory_;
     gx::UniqueListener afterDraw_;
     bool shotPending_ = false;
     std::string shotFile_;
