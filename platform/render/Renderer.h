@@ -7,7 +7,10 @@
 // A window's frame is recorded between beginFrame and endFrame and drawn at
 // the end, unless it would draw exactly what the last drawn frame did: a
 // table at rest then costs its update and batching, not a redraw of every
-// pixel (with a software renderer, most of a frame's time).
+// pixel (with a software renderer, most of a frame's time). The frame is
+// kept in a frame buffer of its own and copied to the window; a frame that
+// differs from the last only in some quads (a shine, a bob) redraws only the
+// rectangle those quads covered before and cover now.
 #include <vector>
 
 #include "platform/core/base/Mat4.h"
@@ -28,7 +31,8 @@ public:
     struct Stats {
         int drawCalls = 0;
         int quads = 0;
-        int uploads = 0;  // vertex buffers handed to the GPU
+        int uploads = 0;         // vertex buffers handed to the GPU
+        float redrawnShare = 0;  // of the viewport's pixels, in a drawn frame
     };
 
     explicit Renderer(bool gpu) : gpu_(gpu) {}
@@ -94,7 +98,16 @@ private:
     void applyScissor(bool scissored, const Rect& world);
     void draw(Texture2D* texture, GLProgramState* state, Blend blend, const Vertex* vertices,
               std::size_t count);
-    void clearFrame();
+    // The frame buffer that keeps the window's picture, made for its size.
+    void ensureFrameBuffer();
+    void deleteFrameBuffer();
+    void showFrame();
+    // The pixels that differ from the last drawn frame; the whole viewport
+    // when the frames do not match batch for batch.
+    Rect damage() const;
+    bool sameBatches() const;
+    // Clears the rectangle (window pixels) and draws the recording inside it.
+    void drawRecording(const Rect& pixels);
     void drawRecording();
     // Stops recording for the rest of the frame, drawing what was recorded.
     void stopRecording();
@@ -114,6 +127,12 @@ private:
     bool forced_ = true;
     std::vector<Batch> batches_;
     std::vector<Vertex> frameVertices_;
+    // The last drawn frame, to compare the next one with.
+    std::vector<Batch> shownBatches_;
+    std::vector<Vertex> shownVertices_;
+    bool shownValid_ = false;
+    unsigned frameBuffer_ = 0, frameColour_ = 0;
+    Size frameBufferSize_;
     std::size_t lastSignature_ = 0;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     Stats stats_;

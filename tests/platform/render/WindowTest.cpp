@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -134,6 +135,34 @@ TEST_F(WindowTest, AFramesVerticesGoToTheGpuInOneUploadOverManyFrames) {
         EXPECT_EQ(window_->getRenderer().getStats().uploads, 1);
         window_->presentFrame();
     }
+}
+
+// A frame where one small sprite moved redraws only where it was and is, and
+// shows exactly what drawing the whole frame would.
+TEST_F(WindowTest, AFrameWhereOneSpriteMovedRedrawsOnlyAroundIt) {
+    const Size win = Director::getInstance().getWinSize();
+    scene_->addChild(LayerColor::create({255, 0, 0, 255}, win.width, win.height));
+    RefPtr<Texture2D> blue = Texture2D::createWithImage(solid(20, 20, {0, 0, 255, 255}));
+    auto* sprite = Sprite::createWithTexture(blue.get());
+    sprite->setPosition(100, 100);
+    scene_->addChild(sprite);
+    frame();
+    sprite->setPosition(140, 100);
+    RefPtr<Image> partial = frame();
+    EXPECT_GT(window_->getRenderer().getStats().redrawnShare, 0.0f);
+    EXPECT_LT(window_->getRenderer().getStats().redrawnShare, 0.1f);
+    const float scale = partial->getWidth() / win.width;
+    auto at = [&](const RefPtr<Image>& image, float x, float y) {
+        return image->getPixel(static_cast<int>(x * scale),
+                               image->getHeight() - static_cast<int>(y * scale));
+    };
+    EXPECT_EQ(at(partial, 100, 100), 0xFF0000FFu) << "where the sprite was";
+    EXPECT_EQ(at(partial, 140, 100), 0x0000FFFFu) << "where it is";
+    window_->getRenderer().forceNextFrame();
+    RefPtr<Image> whole = frame();
+    EXPECT_EQ(window_->getRenderer().getStats().redrawnShare, 1.0f);
+    ASSERT_EQ(whole->getDataLen(), partial->getDataLen());
+    EXPECT_EQ(std::memcmp(whole->getData(), partial->getData(), whole->getDataLen()), 0);
 }
 
 TEST_F(WindowTest, HalfTransparentLayerBlendsPremultiplied) {
