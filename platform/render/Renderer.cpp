@@ -216,9 +216,9 @@ bool Renderer::sameBatches() const {
     for (std::size_t i = 0; i < batches_.size(); ++i) {
         const Batch& a = batches_[i];
         const Batch& b = shownBatches_[i];
-        if (a.texture != b.texture || a.texture->getVersion() != b.texture->getVersion() ||
-            a.state != b.state || a.state->getVersion() != b.state->getVersion() ||
-            a.blend != b.blend || a.vertexCount != b.vertexCount || a.scissored != b.scissored ||
+        if (a.texture != b.texture || a.textureVersion != b.textureVersion || a.state != b.state ||
+            a.stateVersion != b.stateVersion || a.blend != b.blend ||
+            a.vertexCount != b.vertexCount || a.scissored != b.scissored ||
             (a.scissored && !(a.scissor == b.scissor))) {
             return false;
         }
@@ -310,9 +310,9 @@ std::size_t Renderer::frameSignature() const {
         mix(std::hash<float>{}(f));
     for (const Batch& b : batches_) {
         mix(reinterpret_cast<std::size_t>(b.texture.get()));
-        mix(b.texture->getVersion());
+        mix(b.textureVersion);
         mix(reinterpret_cast<std::size_t>(b.state.get()));
-        mix(b.state->getVersion());
+        mix(b.stateVersion);
         mix(static_cast<std::size_t>(b.blend));
         mix(b.firstVertex);
         mix(b.scissored);
@@ -352,7 +352,8 @@ void Renderer::flush() {
     ++stats_.drawCalls;
     if (recording_) {
         predictable_ = predictable_ && texture_->isOwned() && !state_->hasCallbacks();
-        batches_.push_back(Batch{texture_, state_, blend_, frameVertices_.size(), vertices_.size(),
+        batches_.push_back(Batch{texture_, state_, texture_->getVersion(), state_->getVersion(),
+                                 blend_, frameVertices_.size(), vertices_.size(),
                                  !scissors_.empty(),
                                  scissors_.empty() ? Rect{} : scissors_.back()});
         frameVertices_.insert(frameVertices_.end(), vertices_.begin(), vertices_.end());

@@ -81,6 +81,10 @@ private:
     struct Batch {
         RefPtr<Texture2D> texture;
         RefPtr<GLProgramState> state;
+        // As they were when recorded: a frame is compared with the last one
+        // drawn, which holds the same texture and state objects.
+        unsigned textureVersion;
+        unsigned stateVersion;
         Blend blend;
         std::size_t firstVertex;
         std::size_t vertexCount;

@@ -163,6 +163,13 @@ TEST_F(WindowTest, AFrameWhereOneSpriteMovedRedrawsOnlyAroundIt) {
     EXPECT_EQ(window_->getRenderer().getStats().redrawnShare, 1.0f);
     ASSERT_EQ(whole->getDataLen(), partial->getDataLen());
     EXPECT_EQ(std::memcmp(whole->getData(), partial->getData(), whole->getDataLen()), 0);
+    // New pixels under a quad that stayed put are a change too.
+    std::vector<std::uint8_t> green(20 * 20 * 4, 0);
+    for (std::size_t i = 1; i < green.size(); i += 4) {
+        green[i] = 255, green[i + 2] = 255;
+    }
+    blue->updatePixels(0, 0, 20, 20, green.data());
+    EXPECT_EQ(at(frame(), 140, 100), 0x00FF00FFu) << "the sprite's new pixels";
 }
 
 TEST_F(WindowTest, HalfTransparentLayerBlendsPremultiplied) {
