@@ -2,7 +2,8 @@
 // or THIRTEEN_SOAK_DEALS), in a 960 x 640 window on the fixed step: the
 // resident memory when each deal ended, printed deal by deal, and the first,
 // the last and their ratio as counters. Memory that stays flat keeps the
-// ratio near 1.
+// ratio near 1. The user starts with chips enough for every deal: a user out
+// of chips is offered only the way home, and the deals would stop there.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,8 +30,25 @@ struct Soak {
     bool ok = false;
 };
 
+// Runs a program with the data folder set; true when it ended well.
+bool runInFolder(const std::string& folder, const char* const* argv) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("THIRTEEN_DATA_DIR", (folder + "/data").c_str(), 1);
+        execv(argv[0], const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 Soak play(const std::string& folder, int deals) {
     const std::string memory = folder + "/deal-memory.txt";
+    const char* const fund[] = {THIRTEEN_CLI_BINARY, "save", "set", "18", "0",
+                                "1000000000000",     nullptr};
+    if (!runInFolder(folder, fund))
+        return {};
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("THIRTEEN_DATA_DIR", (folder + "/data").c_str(), 1);
