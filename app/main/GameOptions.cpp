@@ -40,6 +40,7 @@ const char* GameOptions::usage() {
            "  --autoplay LEVEL    a search of that level (1 to 6) plays the user's seat\n"
            "  --deals N           end after N deals have finished (1 to 100000)\n"
            "  --frame-times FILE  one line a frame: number, update ms, draw ms, wall ms\n"
+           "  --deal-memory FILE  one line a finished deal: number, resident MB\n"
            "  --size WxH          window size in pixels (default 960x640)\n"
            "  --fixed-step        every frame lasts 1/60 s, whatever the clock says\n";
 }
@@ -104,6 +105,8 @@ bool GameOptions::parse(const std::vector<std::string>& arguments, GameOptions& 
             ok = value(options.dumpNodes);
         } else if (option == "--frame-times") {
             ok = value(options.frameTimes);
+        } else if (option == "--deal-memory") {
+            ok = value(options.dealMemory);
         } else if (option == "--frames") {
             int frames = 0;
             ok = whole(1, 1000000, frames);

@@ -3,7 +3,7 @@
 // scene; the rest serve demonstrations, end-to-end tests and the developers:
 //   thirteen [--open SCREEN | --scene NAME] [--screenshot FILE] [--frames N]
 //            [--script FILE] [--dump-nodes FILE] [--autoplay LEVEL] [--deals N]
-//            [--frame-times FILE] [--size WxH] [--fixed-step]
+//            [--frame-times FILE] [--deal-memory FILE] [--size WxH] [--fixed-step]
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@ struct GameOptions {
     std::string script;
     std::string dumpNodes;
     std::string frameTimes;
+    std::string dealMemory;
     int autoplayLevel = 0;
     int deals = 0;
     int width = 960;

@@ -5,6 +5,7 @@
 #include "app/common/RunSettings.h"
 #include "app/components/Preferences.h"
 #include "app/interfaces/launch-scene/LaunchScene.h"
+#include "app/main/DealMemory.h"
 #include "app/main/FrameTimes.h"
 #include "app/main/InputScript.h"
 #include "app/main/NodeDump.h"
@@ -26,6 +27,9 @@ namespace {
 
 // How often a game out of sight looks for the window coming back.
 constexpr Uint32 BackgroundPollMilliseconds = 50;
+// How often a screen where only decorations move (a shine, a bob, a turning
+// light) is drawn on the real clock.
+constexpr float AmbientSeconds = 1.0f / 15.0f;
 
 }  // namespace
 
@@ -72,6 +76,7 @@ int GameRunner::setUp(std::string& error) {
         clock_ = std::make_unique<stage::FixedStepClock>();
     } else {
         clock_ = std::make_unique<stage::SteadyClock>();
+        stage::Director::getInstance().setAmbientInterval(AmbientSeconds);
     }
     RunSettings::getInstance().setAutoplayLevel(options_.autoplayLevel);
     RunSettings::getInstance().setDealsToPlay(options_.deals);
@@ -80,6 +85,10 @@ int GameRunner::setUp(std::string& error) {
     }
     if (!options_.frameTimes.empty() &&
         !(frameTimes_ = FrameTimes::open(options_.frameTimes, error))) {
+        return Failed;
+    }
+    if (!options_.dealMemory.empty() &&
+        !(dealMemory_ = DealMemory::open(options_.dealMemory, error))) {
         return Failed;
     }
     if (const int code = openFirstScreen(error); code != Done) {
@@ -135,6 +144,7 @@ int GameRunner::openFirstScreen(std::string& error) {
 void GameRunner::requestScreenshot(const std::string& file) {
     shotPending_ = true;
     shotFile_ = file;
+    stage::Director::getInstance().requestDraw();
 }
 
 void GameRunner::onFrameDrawn() {
@@ -217,6 +227,9 @@ int GameRunner::run() {
             frameTimes_->frameEnded(director.getTotalFrames());
         }
         saveTrouble_.check();
+        if (dealMemory_) {
+            dealMemory_->afterFrame(RunSettings::getInstance().getDealsFinished());
+        }
         if (director.getRunningScene() == nullptr) {
             // The first screen's scene file was missing or named unknown classes.
             std::fprintf(stderr, "thirteen: the first screen could not be opened\n");
@@ -225,11 +238,12 @@ int GameRunner::run() {
         if (last) {
             break;
         }
-        // Without vertical sync (the offscreen driver) keep to 60 frames a second.
+        // Without vertical sync (the offscreen driver) keep to 60 frames a
+        // second, waking at once for input.
         const auto budget = static_cast<Uint64>(director.getAnimationInterval() * 1000);
         const Uint64 spent = SDL_GetTicks64() - started;
         if (!offline && spent < budget) {
-            SDL_Delay(static_cast<Uint32>(budget - spent));
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(budget - spent));
         }
     }
     return finish(Done);

@@ -20,6 +20,7 @@
 
 namespace lanterra {
 
+class DealMemory;
 class FrameTimes;
 class ScriptPlayer;
 
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<ScriptPlayer> script_;
     SaveTroubleNotice saveTrouble_;
     std::unique_ptr<FrameTimes> frameTimes_;
+    std::unique_ptr<DealMemory> dealMemory_;
     gx::UniqueListener afterDraw_;
     bool shotPending_ = false;
     std::string shotFile_;

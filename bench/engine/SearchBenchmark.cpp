@@ -1,7 +1,7 @@
 // The computer player's search on real deals: iterations per second of one
 // worker from an opening lead and from a mid-deal answer, and whole decisions
-// at each level at the table's usual speed (0.5), with the iterations each
-// search reached against the 50010 cap.
+// at each level at the table's usual speed (0.5) from an opening lead, a free
+// lead and an answer, with the iterations each search reached against its cap.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Random.h"
@@ -69,13 +69,50 @@ void BM_SearchMidDealAnswer(benchmark::State& bench) {
 BENCHMARK(BM_SearchOpeningLead)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchMidDealAnswer)->Arg(3000)->Unit(benchmark::kMillisecond);
 
+// The positions a seat decides in, each leaving it more than one legal move
+// (a seat with one move does not search at all).
+enum class Position { OpeningLead, FreeLead, Answer };
+
+// A seeded deal played at random until the seat to move is in that position
+// with a choice to make; leads and answers are taken past the deal's first
+// dozen moves, where hands have thinned.
+State decisionPosition(Position position) {
+    constexpr unsigned MidDeal = 12;
+    engine::core::random::injectSeed(2024);
+    auto wanted = [position](const State& state, unsigned played) {
+        if (state.isTerminal() || onlyMove(state))
+            return false;
+        switch (position) {
+            case Position::OpeningLead:
+                return state.isNew();
+            case Position::FreeLead:
+                return played >= MidDeal && state.isNewRound();
+            case Position::Answer:
+                return played >= MidDeal && !state.isNewRound();
+        }
+        return false;
+    };
+    for (;;) {
+        State state = StateBuilder(PointMode::Casino).build();
+        unsigned played = 0;
+        while (!state.isTerminal() && !wanted(state, played)) {
+            state.playRandomMove();
+            ++played;
+        }
+        if (wanted(state, played))
+            return state;
+    }
+}
+
 // A whole decision as a seat makes it: the level's searches and iterations,
-// within its thinking time at the usual speed.
+// within its thinking time at the usual speed (0.5), from an opening lead (0),
+// a free lead (1) and an answer to a play (2). The CPU time counts every
+// search thread.
 void BM_Decision(benchmark::State& bench) {
     const int level = static_cast<int>(bench.range(0));
+    const State state = decisionPosition(static_cast<Position>(bench.range(1)));
     const SeatTiming timing = computeSeatTiming(0.5, level);
     const Parameter parameter = Parameter::forLevel(level, timing.thinking);
-    const State state = midDeal(20);
     double iterations = 0, searches = 0;
     for (auto _ : bench) {
         std::vector<mcts::SearchFigures<Action>> figures;
@@ -84,14 +121,21 @@ void BM_Decision(benchmark::State& bench) {
             iterations += static_cast<double>(f.iterations);
         searches += static_cast<double>(figures.size());
     }
+    if (searches == 0) {
+        bench.SkipWithError("the position left the seat no choice: nothing was searched");
+        return;
+    }
+    bench.counters["legal_moves"] = static_cast<double>(state.getActions().size());
     bench.counters["budget_ms"] = static_cast<double>(parameter.duration);
     bench.counters["searches"] = searches / bench.iterations();
     bench.counters["iterations_per_search"] = iterations / searches;
     bench.counters["of_cap"] = iterations / searches / parameter.iterationCount;
 }
 BENCHMARK(BM_Decision)
-    ->DenseRange(kLowestLevel, kHighestLevel)
+    ->ArgsProduct({benchmark::CreateDenseRange(kLowestLevel, kHighestLevel, 1), {0, 1, 2}})
+    ->ArgNames({"level", "position"})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/base/Create.h"
 #include "platform/core/base/Log.h"
 #include "platform/core/base/Random.h"
+#include "platform/core/scene/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/QuadMaker.h"
 #include "platform/render/Renderer.h"
@@ -102,6 +103,11 @@ void ParticleSystem::emit() {
 }
 
 void ParticleSystem::update(float dt) {
+    // A burst marks a moment and is drawn at the full rate; an endless
+    // emitter is a decoration, drawn at the rate of the screen at rest.
+    if (config_.duration >= 0 && (active_ || !particles_.empty())) {
+        Director::getInstance().requestDraw();
+    }
     if (active_) {
         elapsed_ += dt;
         pending_ += config_.emissionRate * dt;

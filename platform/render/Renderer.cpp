@@ -1,6 +1,8 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -16,6 +18,46 @@ namespace {
 // Quads per draw call; longer runs are split.
 constexpr int MaxQuads = 8192;
 
+// A frame redrawing more than this share of the viewport is drawn whole.
+constexpr float MostOfTheFrame = 0.6f;
+// Linear filtering reaches a pixel past a quad's edge.
+constexpr float FilterMargin = 2.0f;
+
+Rect bounds(const Vertex* corners) {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, corners[i].x);
+        maxX = std::max(maxX, corners[i].x);
+        minY = std::min(minY, corners[i].y);
+        maxY = std::max(maxY, corners[i].y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect merged(const Rect& a, const Rect& b) {
+    if (a.size.width <= 0 && a.size.height <= 0) {
+        return b;
+    }
+    const float minX = std::min(a.getMinX(), b.getMinX());
+    const float minY = std::min(a.getMinY(), b.getMinY());
+    return {minX, minY, std::max(a.getMaxX(), b.getMaxX()) - minX,
+            std::max(a.getMaxY(), b.getMaxY()) - minY};
+}
+
+Rect intersected(const Rect& a, const Rect& b) {
+    const float minX = std::max(a.getMinX(), b.getMinX());
+    const float minY = std::max(a.getMinY(), b.getMinY());
+    return {minX, minY, std::max(0.0f, std::min(a.getMaxX(), b.getMaxX()) - minX),
+            std::max(0.0f, std::min(a.getMaxY(), b.getMaxY()) - minY)};
+}
+
+void scissorTo(const Rect& pixels) {
+    glScissor(static_cast<GLint>(std::floor(pixels.getMinX())),
+              static_cast<GLint>(std::floor(pixels.getMinY())),
+              static_cast<GLsizei>(std::ceil(pixels.size.width)) + 1,
+              static_cast<GLsizei>(std::ceil(pixels.size.height)) + 1);
+}
+
 }  // namespace
 
 Renderer::~Renderer() {
@@ -24,6 +66,44 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ibo_);
     }
+    if (gpu_) {
+        deleteFrameBuffer();
+    }
+}
+
+void Renderer::deleteFrameBuffer() {
+    if (frameBuffer_ != 0) {
+        glDeleteFramebuffers(1, &frameBuffer_);
+        glDeleteTextures(1, &frameColour_);
+    }
+    frameBuffer_ = frameColour_ = 0;
+    shownValid_ = false;
+}
+
+void Renderer::ensureFrameBuffer() {
+    if (frameBuffer_ != 0 && frameBufferSize_ == window_) {
+        return;
+    }
+    deleteFrameBuffer();
+    frameBufferSize_ = window_;
+    glGenTextures(1, &frameColour_);
+    glBindTexture(GL_TEXTURE_2D, frameColour_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(window_.width),
+                 static_cast<GLsizei>(window_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &frameBuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColour_, 0);
+}
+
+void Renderer::showFrame() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const auto w = static_cast<GLint>(window_.width), h = static_cast<GLint>(window_.height);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::createBuffers() {
@@ -41,40 +121,44 @@ void Renderer::createBuffers() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+    for (GLuint attribute = 0; attribute < 3; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+    }
+}
+
+void Renderer::pointAttributes(std::size_t firstVertex) {
+    auto at = [firstVertex](std::size_t member) {
+        return reinterpret_cast<void*>(firstVertex * sizeof(Vertex) + member);
+    };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+}
+
+void Renderer::upload(const Vertex* vertices, std::size_t count) {
+    if (vao_ == 0) {
+        createBuffers();
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, count * sizeof(Vertex), vertices, GL_STREAM_DRAW);
+    ++stats_.uploads;
 }
 
 void Renderer::beginFrame(Size window, const Rect& viewport, Size points) {
     window_ = window;
-    targets_.assign(1, Target{0, viewport.size, points,
-                              Mat4::orthographic(0, points.width, 0, points.height),
-                              viewport.origin});
+    targets_.assign(
+        1, Target{0, viewport.size, points, Mat4::orthographic(0, points.width, 0, points.height),
+                  viewport.origin});
     scissors_.clear();
     if (gpu_) {
+        ensureFrameBuffer();
+        targets_.front().frameBuffer = frameBuffer_;
         recording_ = true;
         predictable_ = true;
         batches_.clear();
         frameVertices_.clear();
     }
-}
-
-void Renderer::clearFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, static_cast<GLsizei>(window_.width), static_cast<GLsizei>(window_.height));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    applyViewport(targets_.front());
 }
 
 void Renderer::applyViewport(const Target& target) {
@@ -86,6 +170,9 @@ void Renderer::applyViewport(const Target& target) {
 bool Renderer::endFrame() {
     if (!recording_) {
         flush();
+        if (gpu_) {
+            showFrame();
+        }
         return true;
     }
     flush();
@@ -94,25 +181,108 @@ bool Renderer::endFrame() {
     if (predictable_ && !forced_ && signature == lastSignature_) {
         return false;
     }
+    const bool compare = !forced_ && shownValid_;
     // A frame that cannot be compared is followed by one that is drawn.
     forced_ = !predictable_;
     lastSignature_ = signature;
-    drawRecording();
+    const Target& t = targets_.front();
+    const Rect viewport{t.origin, t.pixels};
+    const Rect redraw = compare ? damage() : viewport;
+    const float share = redraw.size.width * redraw.size.height /
+                        std::max(1.0f, viewport.size.width * viewport.size.height);
+    if (share > MostOfTheFrame) {
+        drawRecording();
+    } else {
+        drawRecording(redraw);
+        stats_.redrawnShare = share;
+    }
+    shownBatches_ = batches_;
+    shownVertices_ = frameVertices_;
+    shownValid_ = true;
+    showFrame();
     return true;
 }
 
 void Renderer::redrawLastFrame() {
     if (gpu_ && !recording_) {
-        drawRecording();
+        showFrame();
     }
 }
 
+bool Renderer::sameBatches() const {
+    if (batches_.size() != shownBatches_.size() || frameVertices_.size() != shownVertices_.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        const Batch& a = batches_[i];
+        const Batch& b = shownBatches_[i];
+        if (a.texture != b.texture || a.textureVersion != b.textureVersion || a.state != b.state ||
+            a.stateVersion != b.stateVersion || a.blend != b.blend ||
+            a.vertexCount != b.vertexCount || a.scissored != b.scissored ||
+            (a.scissored && !(a.scissor == b.scissor))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Rect Renderer::damage() const {
+    const Target& t = targets_.front();
+    const Rect viewport{t.origin, t.pixels};
+    if (!sameBatches()) {
+        return viewport;
+    }
+    Rect changed;
+    for (std::size_t q = 0; q + 4 <= frameVertices_.size(); q += 4) {
+        const Vertex* now = frameVertices_.data() + q;
+        const Vertex* before = shownVertices_.data() + q;
+        if (std::memcmp(now, before, 4 * sizeof(Vertex)) != 0) {
+            changed = merged(merged(changed, bounds(now)), bounds(before));
+        }
+    }
+    const float sx = t.pixels.width / t.points.width;
+    const float sy = t.pixels.height / t.points.height;
+    const Rect pixels{t.origin.x + changed.getMinX() * sx - FilterMargin,
+                      t.origin.y + changed.getMinY() * sy - FilterMargin,
+                      changed.size.width * sx + 2 * FilterMargin,
+                      changed.size.height * sy + 2 * FilterMargin};
+    return intersected(pixels, viewport);
+}
+
 void Renderer::drawRecording() {
-    clearFrame();
+    drawRecording(Rect{{0, 0}, window_});
+    stats_.redrawnShare = 1.0f;
+}
+
+void Renderer::drawRecording(const Rect& pixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    applyViewport(targets_.front());
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    scissorTo(pixels);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The whole frame's vertices go to the GPU at once: a buffer replaced per
+    // draw call is a fresh allocation in the driver each time.
+    if (!frameVertices_.empty()) {
+        upload(frameVertices_.data(), frameVertices_.size());
+    }
+    const Target& t = targets_.front();
+    const float sx = t.pixels.width / t.points.width;
+    const float sy = t.pixels.height / t.points.height;
     for (const Batch& b : batches_) {
-        applyScissor(b.scissored, b.scissor);
-        draw(b.texture.get(), b.state.get(), b.blend, frameVertices_.data() + b.firstVertex,
-             b.vertexCount);
+        Rect clip = pixels;
+        if (b.scissored) {
+            clip = intersected(clip, Rect{t.origin.x + b.scissor.getMinX() * sx,
+                                          t.origin.y + b.scissor.getMinY() * sy,
+                                          b.scissor.size.width * sx, b.scissor.size.height * sy});
+        }
+        if (clip.size.width <= 0 || clip.size.height <= 0) {
+            continue;
+        }
+        scissorTo(clip);
+        drawUploaded(b.texture.get(), b.state.get(), b.blend, b.firstVertex, b.vertexCount);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -122,6 +292,7 @@ void Renderer::stopRecording() {
     recording_ = false;
     predictable_ = false;
     forced_ = true;
+    shownValid_ = false;
     drawRecording();
     applyScissor();
 }
@@ -134,14 +305,14 @@ std::size_t Renderer::frameSignature() const {
         h ^= value + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     };
     const Target& t = targets_.front();
-    for (const float f : {window_.width, window_.height, t.pixels.width, t.pixels.height,
-                          t.origin.x, t.origin.y})
+    for (const float f :
+         {window_.width, window_.height, t.pixels.width, t.pixels.height, t.origin.x, t.origin.y})
         mix(std::hash<float>{}(f));
     for (const Batch& b : batches_) {
         mix(reinterpret_cast<std::size_t>(b.texture.get()));
-        mix(b.texture->getVersion());
+        mix(b.textureVersion);
         mix(reinterpret_cast<std::size_t>(b.state.get()));
-        mix(b.state->getVersion());
+        mix(b.stateVersion);
         mix(static_cast<std::size_t>(b.blend));
         mix(b.firstVertex);
         mix(b.scissored);
@@ -181,7 +352,8 @@ void Renderer::flush() {
     ++stats_.drawCalls;
     if (recording_) {
         predictable_ = predictable_ && texture_->isOwned() && !state_->hasCallbacks();
-        batches_.push_back(Batch{texture_, state_, blend_, frameVertices_.size(), vertices_.size(),
+        batches_.push_back(Batch{texture_, state_, texture_->getVersion(), state_->getVersion(),
+                                 blend_, frameVertices_.size(), vertices_.size(),
                                  !scissors_.empty(),
                                  scissors_.empty() ? Rect{} : scissors_.back()});
         frameVertices_.insert(frameVertices_.end(), vertices_.begin(), vertices_.end());
@@ -193,16 +365,19 @@ void Renderer::flush() {
 
 void Renderer::draw(Texture2D* texture, GLProgramState* state, Blend blend, const Vertex* vertices,
                     std::size_t count) {
-    if (vao_ == 0) {
-        createBuffers();
-    }
+    upload(vertices, count);
+    drawUploaded(texture, state, blend, 0, count);
+}
+
+void Renderer::drawUploaded(Texture2D* texture, GLProgramState* state, Blend blend,
+                            std::size_t firstVertex, std::size_t count) {
     state->apply(getProjection());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->getName());
     glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, count * sizeof(Vertex), vertices, GL_STREAM_DRAW);
+    pointAttributes(firstVertex);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_INT, nullptr);
 }
 
@@ -212,8 +387,8 @@ void Renderer::pushTarget(unsigned frameBuffer, Size pixels, Size points) {
         stopRecording();
     }
     flush();
-    targets_.push_back(Target{frameBuffer, pixels, points,
-                              Mat4::orthographic(0, points.width, 0, points.height), {}});
+    targets_.push_back(Target{
+        frameBuffer, pixels, points, Mat4::orthographic(0, points.width, 0, points.height), {}});
     if (gpu_) {
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
         applyViewport(targets_.back());
@@ -268,6 +443,8 @@ void Renderer::applyScissor(bool scissored, const Rect& r) {
 
 void Renderer::contextRecreated() {
     vao_ = vbo_ = ibo_ = 0;
+    frameBuffer_ = frameColour_ = 0;
+    shownValid_ = false;
     forced_ = true;
     GLProgramCache::getInstance().resetAll();
     TextureCache::getInstance().invalidateAll();

@@ -7,7 +7,10 @@
 // A window's frame is recorded between beginFrame and endFrame and drawn at
 // the end, unless it would draw exactly what the last drawn frame did: a
 // table at rest then costs its update and batching, not a redraw of every
-// pixel (with a software renderer, most of a frame's time).
+// pixel (with a software renderer, most of a frame's time). The frame is
+// kept in a frame buffer of its own and copied to the window; a frame that
+// differs from the last only in some quads (a shine, a bob) redraws only the
+// rectangle those quads covered before and cover now.
 #include <vector>
 
 #include "platform/core/base/Mat4.h"
@@ -28,6 +31,8 @@ public:
     struct Stats {
         int drawCalls = 0;
         int quads = 0;
+        int uploads = 0;         // vertex buffers handed to the GPU
+        float redrawnShare = 0;  // of the viewport's pixels, in a drawn frame
     };
 
     explicit Renderer(bool gpu) : gpu_(gpu) {}
@@ -76,6 +81,10 @@ private:
     struct Batch {
         RefPtr<Texture2D> texture;
         RefPtr<GLProgramState> state;
+        // As they were when recorded: a frame is compared with the last one
+        // drawn, which holds the same texture and state objects.
+        unsigned textureVersion;
+        unsigned stateVersion;
         Blend blend;
         std::size_t firstVertex;
         std::size_t vertexCount;
@@ -84,11 +93,25 @@ private:
     };
 
     void createBuffers();
+    void pointAttributes(std::size_t firstVertex);
+    void upload(const Vertex* vertices, std::size_t count);
+    // Draws count vertices of the last upload, from firstVertex on.
+    void drawUploaded(Texture2D* texture, GLProgramState* state, Blend blend,
+                      std::size_t firstVertex, std::size_t count);
     void applyScissor();
     void applyScissor(bool scissored, const Rect& world);
     void draw(Texture2D* texture, GLProgramState* state, Blend blend, const Vertex* vertices,
               std::size_t count);
-    void clearFrame();
+    // The frame buffer that keeps the window's picture, made for its size.
+    void ensureFrameBuffer();
+    void deleteFrameBuffer();
+    void showFrame();
+    // The pixels that differ from the last drawn frame; the whole viewport
+    // when the frames do not match batch for batch.
+    Rect damage() const;
+    bool sameBatches() const;
+    // Clears the rectangle (window pixels) and draws the recording inside it.
+    void drawRecording(const Rect& pixels);
     void drawRecording();
     // Stops recording for the rest of the frame, drawing what was recorded.
     void stopRecording();
@@ -108,6 +131,12 @@ private:
     bool forced_ = true;
     std::vector<Batch> batches_;
     std::vector<Vertex> frameVertices_;
+    // The last drawn frame, to compare the next one with.
+    std::vector<Batch> shownBatches_;
+    std::vector<Vertex> shownVertices_;
+    bool shownValid_ = false;
+    unsigned frameBuffer_ = 0, frameColour_ = 0;
+    Size frameBufferSize_;
     std::size_t lastSignature_ = 0;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     Stats stats_;

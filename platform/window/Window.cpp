@@ -136,9 +136,14 @@ void Window::drawFrame(Scene* scene) {
 
 void Window::presentFrame() {
     // An unchanged frame is already on screen.
-    if (drawn_) {
-        SDL_GL_SwapWindow(window_);
+    if (!drawn_) {
+        return;
     }
+    // The offscreen driver's swap does nothing at all: without a flush the
+    // software rasteriser keeps every frame's commands and buffers queued until
+    // its scene memory fills, then draws them all in one long frame.
+    glFlush();
+    SDL_GL_SwapWindow(window_);
 }
 
 Image* Window::readFrame() const {
@@ -180,6 +185,8 @@ bool Window::pollEvents() {
     SDL_Event event;
     bool keepGoing = true;
     while (SDL_PollEvent(&event)) {
+        // Whatever the user did is answered in the very next frame.
+        Director::getInstance().requestDraw();
         switch (event.type) {
             case SDL_QUIT:
                 keepGoing = false;

@@ -15,6 +15,8 @@
 #include "app/components/Preferences.h"
 #include "app/interfaces/game-scene/cards/CardSpriteCollection.h"
 #include "app/interfaces/game-scene/nodes/CardPlayer.h"
+#include "app/services/NullAudio.h"
+#include "app/services/ServiceLocator.h"
 #include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/Scene.h"
@@ -52,6 +54,8 @@ struct Table {
                  ("thirteen-bench-" + std::to_string(::getpid()))),
           preferences((std::filesystem::create_directories(folder), folder / "save.dx").string()) {
         preferences.initialize();
+        // The seats' sounds go nowhere, as the game's own with the sound off.
+        ServiceLocator::registerAudio(std::make_unique<NullAudio>());
         stage::Director::getInstance().reset();
         addCardFrames();
         scene = stage::Scene::create();
@@ -60,6 +64,7 @@ struct Table {
     }
     ~Table() {
         stage::Director::getInstance().reset();
+        ServiceLocator::deregisterAudio();
         std::filesystem::remove_all(folder);
     }
     std::filesystem::path folder;

@@ -31,7 +31,9 @@ double getDifficultyFactor(int level) {
 // flat search has no such ceiling (see SearchStyle) and still gains with more
 // worlds: against three greedy seats 16 worlds of 4 play-outs a move win
 // +0.89 a deal, 32 × 8 +1.03, 64 worlds of 300 iterations +1.13. 512 worlds
-// of 300 take about 65 ms a move on four threads.
+// of 300 cost about one CPU-second a move: BM_Decision measured 0.95 to 1.1 s
+// of CPU and 0.45 to 0.54 s on the wall on four threads, on a busy machine
+// where the 500 ms thinking time cut the searches to 83-94 % of their cap.
 SearchBudget getSearchBudget(int level) {
     static constexpr std::array<SearchBudget, kHighestLevel> budgets{{
         {4, 30, SearchStyle::Classic},

@@ -17,6 +17,9 @@ public:
     virtual void startWithTarget(Node* target);
     virtual void stop();
     virtual bool isDone() const { return true; }
+    // An endless decoration (a shine, a bob) rather than a change on its way
+    // somewhere: a screen showing only such changes is at rest.
+    virtual bool isEndless() const { return false; }
     virtual void step(float dt) = 0;
     // t runs from 0 to 1 over the action's duration.
     virtual void update(float t) { (void)t; }

@@ -114,6 +114,20 @@ std::size_t ActionManager::getNumberOfRunningActions() const {
     return count;
 }
 
+bool ActionManager::hasFiniteActionRunning() const {
+    for (const auto& entry : entries_) {
+        if (entry->paused) {
+            continue;
+        }
+        for (const RefPtr<Action>& action : entry->actions) {
+            if (action && !action->isEndless()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void ActionManager::pauseTarget(Node* target) {
     if (Entry* entry = find(target)) {
         entry->paused = true;

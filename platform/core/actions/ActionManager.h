@@ -26,6 +26,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     std::size_t getNumberOfRunningActions() const;
+    // True while an unpaused target runs an action that is not endless.
+    bool hasFiniteActionRunning() const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     void update(float dt);

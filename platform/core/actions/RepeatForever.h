@@ -15,6 +15,7 @@ public:
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }
+    bool isEndless() const override { return true; }
     RepeatForever* clone() const override { return create(inner_->clone()); }
     RepeatForever* reverse() const override;
 

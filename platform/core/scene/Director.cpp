@@ -44,6 +44,8 @@ void Director::reset() {
     dispatcher_->removeAllEventListeners();
     scheduleActions();
     paused_ = false;
+    ambientInterval_ = 0.0f;
+    drawRequested_ = true;
     animating_ = true;
     ended_ = false;
 }
@@ -106,6 +108,17 @@ void Director::finishTransition(Scene* incoming) {
     }
 }
 
+bool Director::shouldDraw(float dt, bool switched) {
+    sinceDrawn_ += dt;
+    const bool draw = ambientInterval_ <= 0.0f || switched || drawRequested_ ||
+                      sinceDrawn_ >= ambientInterval_ || actionManager_->hasFiniteActionRunning();
+    if (draw) {
+        sinceDrawn_ = 0.0f;
+        drawRequested_ = false;
+    }
+    return draw;
+}
+
 void Director::stepFrame(float dt) {
     if (!animating_) {
         return;
@@ -114,10 +127,11 @@ void Director::stepFrame(float dt) {
         scheduler_->update(dt);
     }
     dispatcher_->dispatchCustomEvent(EventAfterUpdate);
-    if (next_) {
+    const bool switched = next_ != nullptr;
+    if (switched) {
         switchScene();
     }
-    if (drawer_ && running_) {
+    if (drawer_ && running_ && shouldDraw(dt, switched)) {
         drawer_->drawFrame(running_.get());
         dispatcher_->dispatchCustomEvent(EventAfterDraw);
         drawer_->presentFrame();

@@ -44,6 +44,12 @@ public:
     void setContentScaleFactor(float factor);
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
     float getAnimationInterval() const { return animationInterval_; }
+    // While nothing but endless actions and emitters move, a frame is drawn
+    // only this often (0: every frame); timers and actions still run every
+    // frame. Input, a finite action, a scene switch or requestDraw draw at once.
+    void setAmbientInterval(float seconds) { ambientInterval_ = seconds; }
+    float getAmbientInterval() const { return ambientInterval_; }
+    void requestDraw() { drawRequested_ = true; }
 
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
@@ -72,6 +78,7 @@ private:
     Director();
     void scheduleActions();
     void switchScene();
+    bool shouldDraw(float dt, bool switched);
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -82,6 +89,9 @@ private:
     FrameDrawer* drawer_ = nullptr;
     float contentScaleFactor_ = 1.0f;
     float animationInterval_ = 1.0f / 60.0f;
+    float ambientInterval_ = 0.0f;
+    float sinceDrawn_ = 0.0f;
+    bool drawRequested_ = true;
     unsigned totalFrames_ = 0;
     bool paused_ = false;
     bool animating_ = true;

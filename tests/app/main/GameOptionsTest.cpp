@@ -29,15 +29,17 @@ TEST(GameOptionsTest, ReadsEveryOption) {
 TEST(GameOptionsTest, ReadsTheGamesOwnOptions) {
     GameOptions o;
     std::string error;
-    ASSERT_TRUE(GameOptions::parse({"--open", "table-score-new", "--dump-nodes", "d.json",
-                                    "--autoplay", "6", "--deals", "3", "--frame-times", "t.txt"},
-                                   o, error))
+    ASSERT_TRUE(GameOptions::parse(
+        {"--open", "table-score-new", "--dump-nodes", "d.json", "--autoplay", "6", "--deals", "3",
+         "--frame-times", "t.txt", "--deal-memory", "m.txt"},
+        o, error))
         << error;
     EXPECT_EQ(o.open, "table-score-new");
     EXPECT_EQ(o.dumpNodes, "d.json");
     EXPECT_EQ(o.autoplayLevel, 6);
     EXPECT_EQ(o.deals, 3);
     EXPECT_EQ(o.frameTimes, "t.txt");
+    EXPECT_EQ(o.dealMemory, "m.txt");
     EXPECT_TRUE(o.isOffline());
 }
 

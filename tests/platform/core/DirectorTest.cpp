@@ -1,4 +1,9 @@
+#include <functional>
+
 #include "StageFixture.h"
+#include "platform/core/actions/MoveBy.h"
+#include "platform/core/actions/RepeatForever.h"
+#include "platform/core/actions/RotateBy.h"
 #include "platform/core/scene/Director.h"
 #include "platform/core/scene/TransitionScene.h"
 
@@ -55,6 +60,54 @@ TEST_F(DirectorTest, PauseStopsTimeButNotDrawing) {
     EXPECT_EQ(drawer.frames.size(), 3u);
 }
 
+// A screen where only endless decorations move is drawn at the ambient rate;
+// anything on its way somewhere, or a request (input), is drawn every frame.
+TEST_F(DirectorTest, AScreenAtRestIsDrawnAtTheAmbientRate) {
+    Drawer drawer;
+    Director& director = Director::getInstance();
+    director.setFrameDrawer(&drawer);
+    director.setAmbientInterval(0.095f);
+    auto* shine = Node::create();
+    scene_->addChild(shine);
+    shine->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+    auto* card = Node::create();
+    scene_->addChild(card);
+    struct Row {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> eachFrame;
+        std::size_t drawnOfTwelve;
+    };
+    auto nothing = [] {};
+    const Row rows[] = {
+        {"an endless action alone", nothing, nothing, 2},
+        {"a card on its way",
+         [&] {
+             card->runAction(MoveBy::create(1.0f, {10, 0}));
+         },
+         nothing, 12},
+        {"a request each frame", [&] { card->stopAllActions(); }, [&] { director.requestDraw(); },
+         12},
+        {"a paused finite action",
+         [&] {
+             card->runAction(MoveBy::create(1.0f, {10, 0}));
+             card->pause();
+         },
+         nothing, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        drawer.frames.clear();
+        row.before();
+        for (int frame = 0; frame < 12; ++frame) {
+            row.eachFrame();
+            step(1.0f / 60.0f);
+        }
+        EXPECT_EQ(drawer.frames.size(), row.drawnOfTwelve);
+    }
+    director.setFrameDrawer(nullptr);
+}
+
 // The window's shape when the design is set decides the points screens are
 // laid out for; a later resize scales them whole into the window, centred.
 TEST(ViewTest, FixedHeightKeepsThreeHundredTwentyPointsHighAndNoFewerWide) {
@@ -69,8 +122,17 @@ TEST(ViewTest, FixedHeightKeepsThreeHundredTwentyPointsHighAndNoFewerWide) {
     const Case cases[] = {
         {"the design's shape", {960, 640}, {960, 640}, {480, 320}, 2, {0, 0, 960, 640}},
         {"wider", {1280, 640}, {1280, 640}, {640, 320}, 2, {0, 0, 1280, 640}},
-        {"narrower: bars above and below", {480, 480}, {480, 480}, {480, 320}, 1, {0, 80, 480, 320}},
-        {"widened later: bars at the sides", {960, 640}, {1280, 640}, {480, 320}, 2,
+        {"narrower: bars above and below",
+         {480, 480},
+         {480, 480},
+         {480, 320},
+         1,
+         {0, 80, 480, 320}},
+        {"widened later: bars at the sides",
+         {960, 640},
+         {1280, 640},
+         {480, 320},
+         2,
          {160, 0, 960, 640}},
         {"narrowed later", {1280, 640}, {960, 640}, {640, 320}, 1.5f, {0, 80, 960, 480}},
     };

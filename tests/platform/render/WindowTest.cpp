@@ -1,5 +1,7 @@
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "platform/render/LayerColor.h"
@@ -111,6 +113,63 @@ TEST_F(WindowTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
     const std::uint32_t centre = image->getPixel(
         static_cast<int>(120 * scale), image->getHeight() - static_cast<int>(100 * scale));
     EXPECT_NEAR(static_cast<int>((centre >> 8) & 0xFF), 128, 3);
+}
+
+// Replacing the vertex buffer for every draw call makes the driver allocate
+// afresh each time, and a software driver keeps those until it draws: a
+// frame hands all its vertices over in one go, however many calls it makes.
+TEST_F(WindowTest, AFramesVerticesGoToTheGpuInOneUploadOverManyFrames) {
+    std::vector<RefPtr<Sprite>> sprites;
+    for (const Color4B colour :
+         {Color4B{255, 0, 0, 255}, Color4B{0, 255, 0, 255}, Color4B{0, 0, 255, 255}}) {
+        RefPtr<Texture2D> texture = Texture2D::createWithImage(solid(8, 8, colour));
+        sprites.emplace_back(Sprite::createWithTexture(texture.get()));
+        scene_->addChild(sprites.back().get());
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(frame);
+        sprites[frame % 3]->setPosition(10.0f + frame, 20);
+        window_->drawFrame(scene_.get());
+        ASSERT_TRUE(window_->wasFrameDrawn());
+        EXPECT_EQ(window_->getRenderer().getStats().drawCalls, 3);
+        EXPECT_EQ(window_->getRenderer().getStats().uploads, 1);
+        window_->presentFrame();
+    }
+}
+
+// A frame where one small sprite moved redraws only where it was and is, and
+// shows exactly what drawing the whole frame would.
+TEST_F(WindowTest, AFrameWhereOneSpriteMovedRedrawsOnlyAroundIt) {
+    const Size win = Director::getInstance().getWinSize();
+    scene_->addChild(LayerColor::create({255, 0, 0, 255}, win.width, win.height));
+    RefPtr<Texture2D> blue = Texture2D::createWithImage(solid(20, 20, {0, 0, 255, 255}));
+    auto* sprite = Sprite::createWithTexture(blue.get());
+    sprite->setPosition(100, 100);
+    scene_->addChild(sprite);
+    frame();
+    sprite->setPosition(140, 100);
+    RefPtr<Image> partial = frame();
+    EXPECT_GT(window_->getRenderer().getStats().redrawnShare, 0.0f);
+    EXPECT_LT(window_->getRenderer().getStats().redrawnShare, 0.1f);
+    const float scale = partial->getWidth() / win.width;
+    auto at = [&](const RefPtr<Image>& image, float x, float y) {
+        return image->getPixel(static_cast<int>(x * scale),
+                               image->getHeight() - static_cast<int>(y * scale));
+    };
+    EXPECT_EQ(at(partial, 100, 100), 0xFF0000FFu) << "where the sprite was";
+    EXPECT_EQ(at(partial, 140, 100), 0x0000FFFFu) << "where it is";
+    window_->getRenderer().forceNextFrame();
+    RefPtr<Image> whole = frame();
+    EXPECT_EQ(window_->getRenderer().getStats().redrawnShare, 1.0f);
+    ASSERT_EQ(whole->getDataLen(), partial->getDataLen());
+    EXPECT_EQ(std::memcmp(whole->getData(), partial->getData(), whole->getDataLen()), 0);
+    // New pixels under a quad that stayed put are a change too.
+    std::vector<std::uint8_t> green(20 * 20 * 4, 0);
+    for (std::size_t i = 1; i < green.size(); i += 4) {
+        green[i] = 255, green[i + 2] = 255;
+    }
+    blue->updatePixels(0, 0, 20, 20, green.data());
+    EXPECT_EQ(at(frame(), 140, 100), 0x00FF00FFu) << "the sprite's new pixels";
 }
 
 TEST_F(WindowTest, HalfTransparentLayerBlendsPremultiplied) {
