@@ -1,5 +1,8 @@
 #include "app/interfaces/game-scene/table/PlayCardContainer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/interfaces/game-scene/TableConstants.h"
 #include "app/interfaces/game-scene/cards/CardSpriteCollection.h"
 #include "app/interfaces/game-scene/nodes/CardPlayer.h"
@@ -117,6 +120,25 @@ void PlayCardContainer::clear() {
         ownerArrow_->setVisible(false);
 }
 
+// Where the newest play's cards lie, in this node's space: the pile is laid
+// out within its collection, apart from the collection's own position, so the
+// arrow goes beside the cards themselves.
+stage::Rect PlayCardContainer::landedBox() const {
+    stage::Rect box;
+    bool first = true;
+    for (const CardSprite* sprite : currentCollection_->getCardSprites()) {
+        const stage::Size size = sprite->getContentSize();
+        const stage::Vec2 low = convertToNodeSpace(sprite->convertToWorldSpace({0, 0}));
+        const stage::Vec2 high =
+            convertToNodeSpace(sprite->convertToWorldSpace({size.width, size.height}));
+        const stage::Rect own{std::min(low.x, high.x), std::min(low.y, high.y),
+                              std::abs(high.x - low.x), std::abs(high.y - low.y)};
+        box = first ? own : box.unionWithRect(own);
+        first = false;
+    }
+    return box;
+}
+
 void PlayCardContainer::showOwner(unsigned seat) {
     if (currentCollection_ == nullptr || currentCollection_->getCardSprites().empty())
         return;
@@ -134,12 +156,11 @@ void PlayCardContainer::showOwner(unsigned seat) {
     static constexpr std::array<float, 4> Rotations = {0, 270, 180, 90};
     const std::size_t side = seat % Directions.size();
     const stage::Vec2 direction = Directions[side];
-    const stage::Rect cards = gx::getCascadeContentSize(currentCollection_, 1);
+    const stage::Rect cards = landedBox();
     const stage::Size arrow = ownerArrow_->getContentSize() * table::OwnerArrowScale;
-    const float reach = direction.x != 0
-                            ? (cards.size.width * table::PlayedScale + arrow.height) / 2
-                            : (cards.size.height * table::PlayedScale + arrow.height) / 2;
-    const stage::Vec2 centre = currentCollection_->getPosition();
+    const float reach = direction.x != 0 ? (cards.size.width + arrow.height) / 2
+                                         : (cards.size.height + arrow.height) / 2;
+    const stage::Vec2 centre{cards.getMidX(), cards.getMidY()};
     ownerArrow_->setRotation(Rotations[side]);
     ownerArrow_->setPosition(centre + direction * (reach + table::OwnerArrowGap));
     ownerArrow_->setVisible(true);

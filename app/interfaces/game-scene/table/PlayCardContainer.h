@@ -66,6 +66,7 @@ public:
                                      bool bySeatZero);
 
     // Points the owner arrow at the seat whose play is the newest.
+    stage::Rect landedBox() const;
     void showOwner(unsigned seat);
     stage::Sprite* getOwnerArrow() const { return ownerArrow_; }
 

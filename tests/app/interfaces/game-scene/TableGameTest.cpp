@@ -886,8 +886,10 @@ TEST_F(TableGameTest, EachComputerSeatShowsItsTurnForTheWholeWait) {
         EXPECT_TRUE(owner->value("visible", false));
         EXPECT_LT((*owner)["y"].get<float>() + (*owner)["h"].get<float>(),
                   (*deck)["y"].get<float>());
+        // It stands at the middle of the cards, which lie within a few points of the
+        // pile's centre.
         EXPECT_NEAR((*owner)["x"].get<float>() + (*owner)["w"].get<float>() / 2,
-                    (*deck)["x"].get<float>(), 1);
+                    (*deck)["x"].get<float>(), 3);
         if (!seats.empty() && (onTurn.empty() || onTurn.back() != seats.front()))
             onTurn.push_back(seats.front());
     }
