@@ -196,6 +196,20 @@ Finding checkTable(const State& state) {
     return std::nullopt;
 }
 
+// The one seat still playing when the others have gone out or are frozen is
+// placed with the cards it holds, in whatever place is left (third when a
+// frozen seat takes the last).
+bool isLeftOver(const State& state, unsigned seat) {
+    if (!state.isOver())
+        return false;
+    for (unsigned other = 0; other < kPlayerCount; ++other) {
+        if (other != seat && !isFrozen(state.getRanking(other)) &&
+            !state.getCollection(other).empty())
+            return false;
+    }
+    return true;
+}
+
 // A seat keeps its cards until it finishes; one that finished is out of
 // every round; a frozen seat never played a card.
 Finding checkSeat(const State& state, unsigned seat) {
@@ -210,7 +224,7 @@ Finding checkSeat(const State& state, unsigned seat) {
     if (isFrozen(ranking) && cards != kHandSize)
         return Fault{seatKey(seat, "collection"),
                      "holds " + std::to_string(cards) + " cards; a frozen seat holds all 13"};
-    if (!isFrozen(ranking) && player.isFinished() && ranking != PlayerRanking::Fourth && cards != 0)
+    if (!isFrozen(ranking) && player.isFinished() && cards != 0 && !isLeftOver(state, seat))
         return Fault{seatKey(seat, "collection"), "holds cards, yet the seat went out"};
     if (!player.isFinished() && player.isPassed() && state.getWinningCollection().empty())
         return Fault{seatKey(seat, "passed"), "is 1 while no combination is on the table"};

@@ -17,7 +17,8 @@ std::string key(unsigned seat, const char* name) {
 }
 
 // Every deal that play reaches, from its first move to its last, passes,
-// and loads as the deal that was saved.
+// and loads as the deal that was saved. (Seed 47 in the chips mode ends with
+// a frozen seat last and the seat left over third, holding its cards.)
 TEST(DealValidatorTest, EveryDealPlayReachesIsAccepted) {
     Rules standard;
     standard.set = RuleSet::Standard;
@@ -25,7 +26,7 @@ TEST(DealValidatorTest, EveryDealPlayReachesIsAccepted) {
     standard.firstLead3s = false;
     for (const Rules& rules : {Rules{}, standard})
         for (PointMode mode : {PointMode::Casino, PointMode::Score}) {
-            for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            for (std::uint64_t seed = 1; seed <= 100; ++seed) {
                 SCOPED_TRACE(::testing::Message() << rules.describe() << " mode "
                                                   << static_cast<int>(mode) << " seed " << seed);
                 core::random::injectSeed(seed);
