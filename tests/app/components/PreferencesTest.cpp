@@ -14,6 +14,7 @@
 #include "gx/data/Data.h"
 #include "platform/files/FolderLock.h"
 #include "tests/app/components/StoreFixture.h"
+#include "tests/support/LockHolder.h"
 
 namespace lanterra {
 namespace {
@@ -353,19 +354,8 @@ TEST_F(PreferencesTest, BackgroundWritesReachTheFileWhole) {
 // reads nothing and writes nothing (a write would lose what the file holds).
 TEST_F(PreferencesTest, ALockHeldByAnotherProcessIsWaitedForABoundedTime) {
     writeDocument(R"({"6":"9"})");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        const auto lock = stage::FolderLock::lockData(folder_.path());
-        const char byte = lock.isHeld() ? 1 : 0;
-        (void)::write(ready[1], &byte, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 1);
+    ::testing::LockHolder holder([&] { return stage::FolderLock::lockData(folder_.path()); });
+    ASSERT_TRUE(holder.held());
     ::setenv(stage::FolderLock::PatienceVariable, "0", 1);
     Preferences& store = restart();
     ::unsetenv(stage::FolderLock::PatienceVariable);
@@ -374,10 +364,7 @@ TEST_F(PreferencesTest, ALockHeldByAnotherProcessIsWaitedForABoundedTime) {
     gx::set<Data<DataKey::Difficulty>>(5u);
     EXPECT_FALSE(store.isSaved());
     EXPECT_EQ(readDocument(), (nlohmann::json{{"6", "9"}})) << "the file is left as it was";
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    holder.release();
     EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 0u);
     restart();
     EXPECT_EQ(gx::get<Data<DataKey::Wins>>(), 9u);

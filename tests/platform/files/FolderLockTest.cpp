@@ -6,6 +6,7 @@
 #include "platform/core/base/StopRequest.h"
 #include "platform/files/FolderLock.h"
 #include "tests/platform/files/TemporaryFolder.h"
+#include "tests/support/LockHolder.h"
 
 namespace stage {
 namespace {
@@ -37,25 +38,11 @@ TEST(FolderLockTest, OneInstanceAtATime) {
 
 TEST(FolderLockTest, AKilledHolderLeavesTheFolderFree) {
     testing::TemporaryFolder folder;
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        auto lock = FolderLock::tryLockInstance(folder.path());
-        char byte = lock ? 1 : 0;
-        (void)::write(ready[1], &byte, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    EXPECT_EQ(byte, 1);
+    ::testing::LockHolder holder([&] { return FolderLock::tryLockInstance(folder.path()); });
+    EXPECT_TRUE(holder.held());
     EXPECT_FALSE(FolderLock::tryLockInstance(folder.path()));
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
+    holder.release();
     EXPECT_TRUE(FolderLock::tryLockInstance(folder.path()));
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 TEST(FolderLockTest, AFolderThatCannotHoldALockHoldsNothing) {
@@ -72,19 +59,8 @@ TEST(FolderLockTest, AFolderThatCannotHoldALockHoldsNothing) {
 // after its patience or at once when a stop is requested, holding nothing.
 TEST(FolderLockTest, AHeldDataLockIsWaitedForABoundedTime) {
     testing::TemporaryFolder folder;
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        auto lock = FolderLock::lockData(folder.path());
-        char byte = lock.isHeld() ? 1 : 0;
-        (void)::write(ready[1], &byte, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 1);
+    ::testing::LockHolder holder([&] { return FolderLock::lockData(folder.path()); });
+    ASSERT_TRUE(holder.held());
     struct Case {
         const char* what;
         std::chrono::milliseconds patience;
@@ -104,13 +80,10 @@ TEST(FolderLockTest, AHeldDataLockIsWaitedForABoundedTime) {
         EXPECT_FALSE(lock.isHeld());
         EXPECT_TRUE(lock.isBusy());
     }
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
+    holder.release();
     const FolderLock free = FolderLock::lockData(folder.path(), std::chrono::milliseconds(0));
     EXPECT_TRUE(free.isHeld());
     EXPECT_FALSE(free.isBusy());
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 TEST(FolderLockTest, ThePatienceComesFromTheEnvironment) {

@@ -14,6 +14,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/files/FolderLock.h"
 #include "tests/platform/files/TemporaryFolder.h"
+#include "tests/support/LockHolder.h"
 #include "tools/cli/save/SaveCommand.h"
 
 namespace thirteen::cli {
@@ -229,19 +230,8 @@ TEST_F(SaveCommandTest, ConcurrentWritersLoseNoValue) {
 // Another process keeps the folder's lock: every verb waits a bounded time
 // and ends with a clear error, reading and writing nothing.
 TEST_F(SaveCommandTest, ALockKeptByAnotherProcessEndsEveryVerbWithAnError) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        const auto lock = stage::FolderLock::lockData(folder_.path());
-        const char byte = lock.isHeld() ? 1 : 0;
-        (void)::write(ready[1], &byte, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 1);
+    ::testing::LockHolder holder([&] { return stage::FolderLock::lockData(folder_.path()); });
+    ASSERT_TRUE(holder.held());
     ::setenv(stage::FolderLock::PatienceVariable, "0", 1);
     const std::vector<std::vector<std::string>> verbs = {
         {"dump"}, {"get", "6"}, {"set", "6", "3"}, {"game"}};
@@ -253,10 +243,7 @@ TEST_F(SaveCommandTest, ALockKeptByAnotherProcessEndsEveryVerbWithAnError) {
         EXPECT_NE(result.err.find("lock"), std::string::npos) << result.err;
     }
     ::unsetenv(stage::FolderLock::PatienceVariable);
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    holder.release();
     EXPECT_FALSE(std::filesystem::exists(path()));
 }
 
