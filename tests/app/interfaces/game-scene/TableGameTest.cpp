@@ -28,6 +28,7 @@
 #include "engine/tarn/CardText.h"
 #include "engine/tarn/StateBuilder.h"
 #include "gx/data/Data.h"
+#include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/render/Image.h"
 
@@ -1096,6 +1097,8 @@ TEST_F(TableGameTest, AStrongHandIsMarkedByABadgeBesideIt) {
     ASSERT_NE(marker, nullptr);
     ASSERT_TRUE(marker->value("visible", false));
     stage::RefPtr<stage::Image> image = stage::Image::create();
+    // No frame runs here to empty the pool: the picture's own reference keeps it.
+    stage::AutoreleasePool::getInstance().clear();
     ASSERT_TRUE(image->initWithImageFile(shot));
     const auto centre = thirteen::testing::colourAt(
         *image, (*marker)["x"].get<float>() + (*marker)["w"].get<float>() / 2,
