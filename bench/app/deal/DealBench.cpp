@@ -8,18 +8,16 @@
 // which nothing changes and nothing is drawn; the figures are given over
 // every frame and over the frames that drew.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "GameChild.h"
 
 namespace {
 
@@ -37,21 +35,13 @@ struct Deal {
 
 Deal playOneDeal(const std::string& folder) {
     const std::string times = folder + "/frame-times.txt";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("THIRTEEN_DATA_DIR", (folder + "/data").c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execl(THIRTEEN_GAME_BINARY, THIRTEEN_GAME_BINARY, "--open", "table-casino-new",
-              "--autoplay", "3", "--deals", "1", "--fixed-step", "--size", "960x640",
-              "--frame-times", times.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const thirteen::bench::ChildEnd end = thirteen::bench::runChild(
+        folder + "/data",
+        {THIRTEEN_GAME_BINARY, "--open", "table-casino-new", "--autoplay", "3", "--deals", "1",
+         "--fixed-step", "--size", "960x640", "--frame-times", times});
     Deal deal;
-    deal.residentMegabytes = usage.ru_maxrss / 1024.0;
-    deal.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    deal.residentMegabytes = end.residentMegabytes;
+    deal.ok = end.ok;
     std::ifstream in(times);
     std::string line;
     while (std::getline(in, line)) {
@@ -101,9 +91,7 @@ void report(benchmark::State& state, const std::string& prefix, const std::vecto
 }
 
 void BM_WholeAutoplayedDeal(benchmark::State& state) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "thirteen-deal-XXXXXX").string();
-    const std::string folder = mkdtemp(pattern.data());
+    const std::string folder = thirteen::bench::makeTemporaryFolder("deal");
     Deal deal;
     for (auto _ : state) {
         deal = playOneDeal(folder);

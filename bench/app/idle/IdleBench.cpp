@@ -8,7 +8,6 @@
 // another build of the game to measure (an older one, side by side).
 #include <benchmark/benchmark.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +18,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "GameChild.h"
 
 namespace {
 
@@ -48,14 +49,8 @@ const char* gameBinary() {
 }
 
 std::vector<double> sampleIdle(const char* screen, const std::string& folder) {
-    const char* game = gameBinary();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("THIRTEEN_DATA_DIR", (folder + "/data").c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execl(game, game, "--open", screen, "--size", "960x640", static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t pid = thirteen::bench::startChild(
+        folder + "/data", {gameBinary(), "--open", screen, "--size", "960x640"});
     std::this_thread::sleep_for(std::chrono::seconds(SettleSeconds));
     const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
     std::vector<double> percents;
@@ -67,15 +62,12 @@ std::vector<double> sampleIdle(const char* screen, const std::string& folder) {
         before = now;
     }
     kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    thirteen::bench::waitForChild(pid);
     return percents;
 }
 
 void BM_IdleScreen(benchmark::State& state, const char* screen) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "thirteen-idle-XXXXXX").string();
-    const std::string folder = mkdtemp(pattern.data());
+    const std::string folder = thirteen::bench::makeTemporaryFolder("idle");
     std::vector<double> percents;
     for (auto _ : state)
         percents = sampleIdle(screen, folder);

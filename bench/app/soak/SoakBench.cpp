@@ -5,9 +5,6 @@
 // ratio near 1. The user starts with chips enough for every deal: a user out
 // of chips is offered only the way home, and the deals would stop there.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +12,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "GameChild.h"
 
 namespace {
 
@@ -30,41 +29,20 @@ struct Soak {
     bool ok = false;
 };
 
-// Runs a program with the data folder set; true when it ended well.
-bool runInFolder(const std::string& folder, const char* const* argv) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("THIRTEEN_DATA_DIR", (folder + "/data").c_str(), 1);
-        execv(argv[0], const_cast<char* const*>(argv));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 Soak play(const std::string& folder, int deals) {
     const std::string memory = folder + "/deal-memory.txt";
-    const char* const fund[] = {THIRTEEN_CLI_BINARY, "save", "set", "18", "0",
-                                "1000000000000",     nullptr};
-    if (!runInFolder(folder, fund))
+    const std::string data = folder + "/data";
+    if (!thirteen::bench::runChild(data,
+                                   {THIRTEEN_CLI_BINARY, "save", "set", "18", "0", "1000000000000"})
+             .ok)
         return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("THIRTEEN_DATA_DIR", (folder + "/data").c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const std::string count = std::to_string(deals);
-        execl(THIRTEEN_GAME_BINARY, THIRTEEN_GAME_BINARY, "--open", "table-casino-new",
-              "--autoplay", "1", "--deals", count.c_str(), "--fixed-step", "--size", "960x640",
-              "--deal-memory", memory.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const thirteen::bench::ChildEnd end = thirteen::bench::runChild(
+        data,
+        {THIRTEEN_GAME_BINARY, "--open", "table-casino-new", "--autoplay", "1", "--deals",
+         std::to_string(deals), "--fixed-step", "--size", "960x640", "--deal-memory", memory});
     Soak soak;
-    soak.peakMegabytes = usage.ru_maxrss / 1024.0;
-    soak.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    soak.peakMegabytes = end.residentMegabytes;
+    soak.ok = end.ok;
     std::ifstream in(memory);
     int deal = 0;
     double resident = 0;
@@ -74,9 +52,7 @@ Soak play(const std::string& folder, int deals) {
 }
 
 void BM_ManyDealsInOneProcess(benchmark::State& state) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "thirteen-soak-XXXXXX").string();
-    const std::string folder = mkdtemp(pattern.data());
+    const std::string folder = thirteen::bench::makeTemporaryFolder("soak");
     const int deals = dealsToPlay();
     Soak soak;
     for (auto _ : state) {

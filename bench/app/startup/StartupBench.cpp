@@ -4,14 +4,12 @@
 // ends it after that frame; the time includes the process's own exit, so it
 // slightly overstates the wait a player sees.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "GameChild.h"
 
 namespace {
 
@@ -23,28 +21,17 @@ struct Run {
 
 Run startOnce(const std::string& dataDir) {
     const auto started = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("THIRTEEN_DATA_DIR", dataDir.c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execl(THIRTEEN_GAME_BINARY, THIRTEEN_GAME_BINARY, "--open", "home", "--frames", "1",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const thirteen::bench::ChildEnd end = thirteen::bench::runChild(
+        dataDir, {THIRTEEN_GAME_BINARY, "--open", "home", "--frames", "1"});
     Run run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    run.residentMegabytes = usage.ru_maxrss / 1024.0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.residentMegabytes = end.residentMegabytes;
+    run.ok = end.ok;
     return run;
 }
 
 void BM_StartToFirstHomeFrame(benchmark::State& state) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "thirteen-startup-XXXXXX").string();
-    const std::string dataDir = mkdtemp(pattern.data());
+    const std::string dataDir = thirteen::bench::makeTemporaryFolder("startup");
     double resident = 0;
     for (auto _ : state) {
         const Run run = startOnce(dataDir);

@@ -69,8 +69,9 @@ TEST(ConfigAnswerTest, MembersAreOptionalAndLaterCampaignsReplaceEarlierOnes) {
         EXPECT_EQ(answer->info.has_value(), row.hasInfo);
         if (answer->info) {
             EXPECT_EQ(answer->info->promotes.size(), row.promotes);
-            if (row.promotes != 0)
+            if (row.promotes != 0) {
                 EXPECT_EQ(answer->info->promotes.at(5).link, row.link);
+            }
         }
     }
 }
