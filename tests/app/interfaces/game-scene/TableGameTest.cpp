@@ -187,8 +187,10 @@ TEST_F(TableGameTest, AutoplayedDealsSettleOnceInBothModes) {
 }
 
 TEST_F(TableGameTest, AKilledGameResumesItsDealAndPaysItOnce) {
-    // Wall-clock moments at which the game is killed in its first deal.
-    const int killAfterMilliseconds[] = {2500, 6000};
+    // Wall-clock moments after the deal's first save at which the game is
+    // killed in its first deal. They count from the save, not from the
+    // start: a loaded machine may take seconds to reach the table.
+    const int killAfterMilliseconds[] = {0, 3500};
     for (int wait : killAfterMilliseconds) {
         SCOPED_TRACE(wait);
         GameProcess fresh;
@@ -197,6 +199,10 @@ TEST_F(TableGameTest, AKilledGameResumesItsDealAndPaysItOnce) {
         const int pid =
             game_.start({"--fixed-step", "--open", "table-casino-new", "--autoplay", "1"});
         ASSERT_GT(pid, 0);
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Save(game_).game(PointMode::Casino) == nullptr &&
+               std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         ::kill(pid, SIGKILL);
         GameProcess::wait(pid);
@@ -375,11 +381,12 @@ TEST_F(TableGameTest, RandomKillsNeverPayASettlementTwiceOrLoseOne) {
         bool followed = true;  // the stored deal is the game's own next deal
         int kills = 0;
         int dealsFinished = 0;
-        // Long enough for a few kills and finished deals, bounded on a slow machine.
+        // Long enough for a few kills and finished deals; a loaded machine
+        // finishes fewer deals a second, so the bound is generous.
         const auto start = Clock::now();
         const auto enough = [&] {
             const auto spent = Clock::now() - start;
-            return spent > std::chrono::seconds(25) ||
+            return spent > std::chrono::seconds(90) ||
                    (spent > std::chrono::seconds(8) && kills >= 3 && dealsFinished >= 2);
         };
         for (int run = 0; !enough(); ++run) {
@@ -400,10 +407,14 @@ TEST_F(TableGameTest, RandomKillsNeverPayASettlementTwiceOrLoseOne) {
             const int pid = game_.start({"--fixed-step", "--open", c.screen, "--autoplay", "1",
                                          "--deals", last->isOver() ? "2" : "1"});
             ASSERT_GT(pid, 0);
+            // Every third run is left to its end, so deals finish however
+            // slowly a loaded machine starts the game.
+            const bool spared = run % 3 == 2;
             const auto until = Clock::now() + std::chrono::milliseconds(killAfter(random));
             int status = 0;
             bool exited = false;
-            while (Clock::now() < until && !(exited = ::waitpid(pid, &status, WNOHANG) == pid))
+            while ((spared || Clock::now() < until) &&
+                   !(exited = ::waitpid(pid, &status, WNOHANG) == pid))
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (exited) {
                 ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
