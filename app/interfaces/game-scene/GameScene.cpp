@@ -82,10 +82,11 @@ const char* const RightEdgeNodes[] = {"settingButton", "menuButton", "fastPlayBu
 const char* const MiddleNodes[] = {"background",      "logo",           "deck",
                                    "specialPlace",    "gameOverSprite", "continueButton",
                                    "luckyStarButton", "gameOverButton"};
-// Where the reason of an instant win stands, in shares of the scene: over
-// the empty middle of the table, above the button to the next deal.
+// Where the reason of an instant win stands, in shares of the scene: above
+// the button to the next deal, over the blank lower half of the cards the
+// top seat lays out, below the score board.
 constexpr float InstantWinX = 0.5f;
-constexpr float InstantWinY = 0.66f;
+constexpr float InstantWinY = 0.6f;
 // Where the drop-down menu hangs from, in shares of the scene.
 constexpr float MenuX = 0.99f;
 constexpr float MenuY = 0.86f;

@@ -1,11 +1,13 @@
 #include "app/interfaces/game-scene/InstantWinNotice.h"
 
+#include <cstdint>
 #include <string>
 
 #include "app/interfaces/game-scene/TableController.h"
 #include "app/widgets/MultilingualLabel.h"
 #include "engine/tarn/StateEvents.h"
 #include "platform/core/base/Create.h"
+#include "platform/render/Scale9Sprite.h"
 
 namespace lanterra {
 
@@ -14,10 +16,15 @@ using namespace engine::tarn;
 namespace {
 
 constexpr const char* Font = "fonts/thirteen-sans-bold.ttf";
-constexpr float FontSize = 16;
+constexpr float FontSize = 12;
 constexpr stage::Color4B TextColour{255, 214, 92, 255};
 constexpr stage::Color4B OutlineColour{40, 20, 0, 230};
-constexpr int OutlineSize = 2;
+constexpr int OutlineSize = 1;
+constexpr const char* PlateFrame = "panel-dark.png";
+constexpr std::uint8_t PlateOpacity = 220;
+// Room around the text on the plate.
+constexpr float PlateMarginX = 12;
+constexpr float PlateMarginY = 5;
 
 }  // namespace
 
@@ -30,6 +37,11 @@ InstantWinNotice* InstantWinNotice::create() {
 bool InstantWinNotice::init() {
     Node::init();
     setName(NodeName);
+    plate_ = stage::Scale9Sprite::createWithSpriteFrameName(PlateFrame);
+    if (plate_ != nullptr) {
+        plate_->setOpacity(PlateOpacity);
+        addChild(plate_);
+    }
     label_ = MultilingualLabel::create();
     label_->setName(LabelName);
     label_->setFontName(Font);
@@ -51,11 +63,31 @@ void InstantWinNotice::onExit() {
     unregisterEvents();
 }
 
+void InstantWinNotice::update(float seconds) {
+    Node::update(seconds);
+    if (isVisible())
+        fitPlate();
+}
+
+void InstantWinNotice::fitPlate() {
+    if (plate_ == nullptr)
+        return;
+    const stage::Size text = label_->getContentSize();
+    const stage::Size size{text.width + 2 * PlateMarginX, text.height + 2 * PlateMarginY};
+    if (plate_->getContentSize() != size)
+        plate_->setPreferredSize(size);
+}
+
 void InstantWinNotice::showFor(const State* state) {
     const InstantWin win = state != nullptr ? state->getInstantWin() : InstantWin::None;
     setVisible(win != InstantWin::None);
-    if (win != InstantWin::None)
-        label_->setKey(std::string(InstantWins::textKey(win)));
+    if (win == InstantWin::None) {
+        unscheduleUpdate();
+        return;
+    }
+    label_->setKey(std::string(InstantWins::textKey(win)));
+    fitPlate();
+    scheduleUpdate();
 }
 
 void InstantWinNotice::registerEvents() {

@@ -1,11 +1,15 @@
 #pragma once
-// Says why a deal ended as it was dealt: a line over the middle of the table
-// naming the instant win ("Instant win: a dragon"), while the seats lay the
-// winning hand face up. It shows as such a deal ends and as one is resumed,
-// and goes as the next deal is dealt.
+// Says why a deal ended as it was dealt: a line on a dark plate over the
+// middle of the table naming the instant win ("Instant win: a dragon"), while
+// the seats lay the winning hand face up. It shows as such a deal ends and as
+// one is resumed, and goes as the next deal is dealt.
 #include "engine/tarn/ControllerListener.h"
 #include "engine/tarn/State.h"
 #include "platform/core/scene/Node.h"
+
+namespace stage {
+class Scale9Sprite;
+}
 
 namespace lanterra {
 
@@ -20,6 +24,8 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    // The plate follows the text, which follows the interface language.
+    void update(float seconds) override;
 
     void registerEvents() override;
     void unregisterEvents() override;
@@ -30,6 +36,9 @@ public:
     MultilingualLabel* getLabel() const { return label_; }
 
 private:
+    void fitPlate();
+
+    stage::Scale9Sprite* plate_ = nullptr;
     MultilingualLabel* label_ = nullptr;
     bool registered_ = false;
 };
