@@ -231,23 +231,21 @@ void SettingsDialog::onChangeRuleSetButtonPressed() {
 }
 
 void SettingsDialog::onInstantWinsButtonPressed() {
-    dialogs::playClickSound();
-    engine::tarn::Rules rules = getChosenRules();
-    rules.instantWins = !rules.instantWins;
-    storeRules(rules);
+    toggleRule(&engine::tarn::Rules::instantWins);
 }
 
 void SettingsDialog::onFirstLeadButtonPressed() {
-    dialogs::playClickSound();
-    engine::tarn::Rules rules = getChosenRules();
-    rules.firstLead3s = !rules.firstLead3s;
-    storeRules(rules);
+    toggleRule(&engine::tarn::Rules::firstLead3s);
 }
 
 void SettingsDialog::onOutOnTwosButtonPressed() {
+    toggleRule(&engine::tarn::Rules::outOnTwos);
+}
+
+void SettingsDialog::toggleRule(bool engine::tarn::Rules::*rule) {
     dialogs::playClickSound();
     engine::tarn::Rules rules = getChosenRules();
-    rules.outOnTwos = !rules.outOnTwos;
+    rules.*rule = !(rules.*rule);
     storeRules(rules);
 }
 

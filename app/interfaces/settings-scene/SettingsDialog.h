@@ -96,6 +96,8 @@ private:
     void showLanguage();
     void showDifficulty();
     void showRules();
+    // Turns one switch of the chosen rules and stores them.
+    void toggleRule(bool engine::tarn::Rules::*rule);
     void storeRules(const engine::tarn::Rules& rules);
 
     std::array<stage::Button*, AvatarCount> avatarButtons_{};
