@@ -198,9 +198,9 @@ Finding checkTable(const State& state) {
 
 // The one seat still playing when the others have gone out or are frozen is
 // placed with the cards it holds, in whatever place is left (third when a
-// frozen seat takes the last).
+// frozen seat takes the last): never first, as somebody went out before it.
 bool isLeftOver(const State& state, unsigned seat) {
-    if (!state.isOver())
+    if (!state.isOver() || placeOf(state.getRanking(seat)) == 1)
         return false;
     for (unsigned other = 0; other < kPlayerCount; ++other) {
         if (other != seat && !isFrozen(state.getRanking(other)) &&
@@ -208,6 +208,13 @@ bool isLeftOver(const State& state, unsigned seat) {
             return false;
     }
     return true;
+}
+
+// A hand that won as dealt goes out first with all its cards; only the
+// rules with instant wins end a deal so.
+bool isInstantWinner(const State& state, unsigned seat) {
+    return state.getInstantWinner() == seat && state.getCollection(seat).size() == kHandSize &&
+           state.getInstantWin() != InstantWin::None;
 }
 
 // A seat keeps its cards until it finishes; one that finished is out of
@@ -224,7 +231,8 @@ Finding checkSeat(const State& state, unsigned seat) {
     if (isFrozen(ranking) && cards != kHandSize)
         return Fault{seatKey(seat, "collection"),
                      "holds " + std::to_string(cards) + " cards; a frozen seat holds all 13"};
-    if (!isFrozen(ranking) && player.isFinished() && cards != 0 && !isLeftOver(state, seat))
+    if (!isFrozen(ranking) && player.isFinished() && cards != 0 && !isLeftOver(state, seat) &&
+        !isInstantWinner(state, seat))
         return Fault{seatKey(seat, "collection"), "holds cards, yet the seat went out"};
     if (!player.isFinished() && player.isPassed() && state.getWinningCollection().empty())
         return Fault{seatKey(seat, "passed"), "is 1 while no combination is on the table"};

@@ -8,6 +8,7 @@
 #include "app/components/Preferences.h"
 #include "app/interfaces/game-scene/Autoplayer.h"
 #include "app/interfaces/game-scene/ControlPanel.h"
+#include "app/interfaces/game-scene/InstantWinNotice.h"
 #include "app/interfaces/game-scene/RankingBoard.h"
 #include "app/interfaces/game-scene/RankingRow.h"
 #include "app/interfaces/game-scene/TableConstants.h"
@@ -81,6 +82,11 @@ const char* const RightEdgeNodes[] = {"settingButton", "menuButton", "fastPlayBu
 const char* const MiddleNodes[] = {"background",      "logo",           "deck",
                                    "specialPlace",    "gameOverSprite", "continueButton",
                                    "luckyStarButton", "gameOverButton"};
+// Where the reason of an instant win stands, in shares of the scene: above
+// the button to the next deal, over the blank lower half of the cards the
+// top seat lays out, below the score board.
+constexpr float InstantWinX = 0.5f;
+constexpr float InstantWinY = 0.6f;
 // Where the drop-down menu hangs from, in shares of the scene.
 constexpr float MenuX = 0.99f;
 constexpr float MenuY = 0.86f;
@@ -249,6 +255,9 @@ void GameScene::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
           static_cast<stage::Node*>(continueButton_), static_cast<stage::Node*>(gameOverButton_),
           static_cast<stage::Node*>(sortButton_), static_cast<stage::Node*>(userController_)})
         setShown(node, false);
+    auto* instantWin = InstantWinNotice::create();
+    instantWin->setPositionNormalized({InstantWinX, InstantWinY});
+    addChild(instantWin, SeatZOrder + 1);
     expandedMenu_ = ExpandedMenu::createNode();
     if (expandedMenu_) {
         expandedMenu_->setShowAdsWhenClosed(false);

@@ -134,8 +134,8 @@ bool SettingsDialog::onAssignCCBMemberVariable(stage::Ref*, const std::string& n
          binding::MemberSlot("currentBackgroundIndicator", backgroundIndicator_.node),
          LANTERRA_MEMBER(textVersion_), LANTERRA_MEMBER(nodeDifficulty_),
          LANTERRA_MEMBER(rulesPage_), LANTERRA_MEMBER(rulesButton_),
-         LANTERRA_MEMBER(ruleSetButton_), LANTERRA_MEMBER(firstLeadButton_),
-         LANTERRA_MEMBER(outOnTwosButton_)});
+         LANTERRA_MEMBER(ruleSetButton_), LANTERRA_MEMBER(instantWinsButton_),
+         LANTERRA_MEMBER(firstLeadButton_), LANTERRA_MEMBER(outOnTwosButton_)});
 }
 
 bool SettingsDialog::onResolveSelector(stage::Ref*, const std::string& selector, stage::Node*) {
@@ -157,6 +157,7 @@ bool SettingsDialog::onResolveSelector(stage::Ref*, const std::string& selector,
                    LANTERRA_HANDLER(SettingsDialog::onChangeDifficultyButtonPressed),
                    LANTERRA_HANDLER(SettingsDialog::onRulesButtonPressed),
                    LANTERRA_HANDLER(SettingsDialog::onChangeRuleSetButtonPressed),
+                   LANTERRA_HANDLER(SettingsDialog::onInstantWinsButtonPressed),
                    LANTERRA_HANDLER(SettingsDialog::onFirstLeadButtonPressed),
                    LANTERRA_HANDLER(SettingsDialog::onOutOnTwosButtonPressed),
                    LANTERRA_HANDLER(SettingsDialog::onBackButtonPressed)});
@@ -211,10 +212,8 @@ void SettingsDialog::onChangeDifficultyButtonPressed() {
 }
 
 engine::tarn::Rules SettingsDialog::getChosenRules() {
-    engine::tarn::Rules rules = engine::tarn::Rules::fromCode(gx::get<Data<DataKey::MatchRules>>())
-                                    .value_or(engine::tarn::Rules{});
-    rules.instantWins = false;
-    return rules;
+    return engine::tarn::Rules::fromCode(gx::get<Data<DataKey::MatchRules>>())
+        .value_or(engine::tarn::Rules{});
 }
 
 void SettingsDialog::onRulesButtonPressed() {
@@ -231,17 +230,22 @@ void SettingsDialog::onChangeRuleSetButtonPressed() {
     storeRules(rules);
 }
 
+void SettingsDialog::onInstantWinsButtonPressed() {
+    toggleRule(&engine::tarn::Rules::instantWins);
+}
+
 void SettingsDialog::onFirstLeadButtonPressed() {
-    dialogs::playClickSound();
-    engine::tarn::Rules rules = getChosenRules();
-    rules.firstLead3s = !rules.firstLead3s;
-    storeRules(rules);
+    toggleRule(&engine::tarn::Rules::firstLead3s);
 }
 
 void SettingsDialog::onOutOnTwosButtonPressed() {
+    toggleRule(&engine::tarn::Rules::outOnTwos);
+}
+
+void SettingsDialog::toggleRule(bool engine::tarn::Rules::*rule) {
     dialogs::playClickSound();
     engine::tarn::Rules rules = getChosenRules();
-    rules.outOnTwos = !rules.outOnTwos;
+    rules.*rule = !(rules.*rule);
     storeRules(rules);
 }
 
@@ -257,6 +261,7 @@ void SettingsDialog::showRules() {
             button->setKey(key);
     };
     show(ruleSetButton_, rules.isStandard() ? "rules_standard" : "rules_strict");
+    show(instantWinsButton_, rules.instantWins ? "option_on" : "option_off");
     show(firstLeadButton_, rules.firstLead3s ? "option_on" : "option_off");
     show(outOnTwosButton_, rules.outOnTwos ? "option_on" : "option_off");
 }

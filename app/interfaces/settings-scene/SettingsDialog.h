@@ -55,8 +55,7 @@ public:
     // level outside the range counts as the default.
     static unsigned nextDifficulty(unsigned level);
     static unsigned shownDifficulty(unsigned stored);
-    // The rules the next new match is dealt under. Instant wins are not
-    // offered at the table, so a stored code never turns them on.
+    // The rules the next new match is dealt under.
     static engine::tarn::Rules getChosenRules();
 
     bool init() override;
@@ -76,6 +75,7 @@ public:
     // The rules page lies over the right half; its button shows and hides it.
     void onRulesButtonPressed();
     void onChangeRuleSetButtonPressed();
+    void onInstantWinsButtonPressed();
     void onFirstLeadButtonPressed();
     void onOutOnTwosButtonPressed();
     void onBackButtonPressed() override;
@@ -96,6 +96,8 @@ private:
     void showLanguage();
     void showDifficulty();
     void showRules();
+    // Turns one switch of the chosen rules and stores them.
+    void toggleRule(bool engine::tarn::Rules::*rule);
     void storeRules(const engine::tarn::Rules& rules);
 
     std::array<stage::Button*, AvatarCount> avatarButtons_{};
@@ -110,6 +112,7 @@ private:
     stage::Node* rulesPage_ = nullptr;
     MultilingualButton* rulesButton_ = nullptr;
     MultilingualButton* ruleSetButton_ = nullptr;
+    MultilingualButton* instantWinsButton_ = nullptr;
     MultilingualButton* firstLeadButton_ = nullptr;
     MultilingualButton* outOnTwosButton_ = nullptr;
     std::string cardFrontFrame_;

@@ -106,6 +106,42 @@ TEST_F(ControllerTest, TheTableLoadsAndReadsThroughTheProtocol) {
     EXPECT_EQ(queuedIds(), (std::vector<int>{kStateSnapshotEvent}));
 }
 
+// A deal stored as dealt, holding a dragon at seat 1: opened under instant
+// wins it ends at once, the table hearing it end after the snapshot.
+TEST_F(ControllerTest, AStoredDealtInstantWinEndsAsItIsLoaded) {
+    struct Case {
+        bool instantWins;
+        std::vector<int> events;
+    };
+    const Case cases[] = {
+        {false, {kStateSnapshotEvent}},
+        {true,
+         {kStateSnapshotEvent, kPointsChangedEvent, kPointsChangedEvent, kPointsChangedEvent,
+          kPointsChangedEvent, kFinishedEvent, kFinishedEvent, kFinishedEvent, kFinishedEvent,
+          kPointsChangedEvent, kGameOverEvent}},
+    };
+    const std::array<CardCollection, kPlayerCount> hands = {
+        cards("3d 4d 5c 6c 7d 8d 9c 10c Jd Qd Kc Ac 2c"),
+        cards("3s 4c 5d 6h 7s 8c 9d 10h Js Qc Kd Ah 3c"),
+        cards("3h 4h 5h 6d 7h 8h 9h 10d Jh Qh Kh Ad 2d"),
+        cards("4s 5s 6s 7c 8s 9s 10s Jc Qs Ks As 2s 2h"),
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instantWins);
+        TarnController& controller = install(PointMode::Casino);
+        State dealt = StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+        Rules rules;
+        rules.instantWins = c.instantWins;
+        dealt.setRules(rules);
+        controller.loadGame(dealt);
+        EXPECT_EQ(queuedIds(), c.events);
+        const State* loaded = controller.getCurrentState();
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->isOver(), c.instantWins);
+        EXPECT_EQ(loaded->getInstantWinner(), c.instantWins ? 1u : kNoPlayer);
+    }
+}
+
 TEST_F(ControllerTest, PausedUntilResumed) {
     TarnController& controller = install(PointMode::Casino);
     EXPECT_TRUE(controller.isPaused());

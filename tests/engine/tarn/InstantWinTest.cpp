@@ -5,6 +5,7 @@
 #include <random>
 
 #include "DealFixture.h"
+#include "engine/tarn/DealValidator.h"
 #include "engine/tarn/Fragmentor.h"
 #include "engine/tarn/InstantWin.h"
 
@@ -131,6 +132,12 @@ TEST(InstantWinTest, ADealtWinEndsTheDealAndFreezesTheOthers) {
                 } else {
                     expectSettled<points::ScorePoints>(state, winner, events);
                 }
+                // Stored, the ended deal passes the check of a stored deal:
+                // its winner went out holding all its cards.
+                const DealVerdict stored = DealValidator::check(state.save());
+                ASSERT_TRUE(stored.accepted()) << stored.describe();
+                EXPECT_EQ(*stored.state, state);
+                EXPECT_EQ(stored.state->getInstantWin(), c.win);
                 // The winner leads the next deal, under the same rules.
                 const State next = StateBuilder(mode).setLastState(state).build();
                 EXPECT_EQ(next.getRules(), rules);
@@ -142,6 +149,37 @@ TEST(InstantWinTest, ADealtWinEndsTheDealAndFreezesTheOthers) {
                 EXPECT_FALSE(played.isOver());
                 EXPECT_EQ(played.getInstantWin(), InstantWin::None);
             }
+        }
+    }
+}
+
+// A seat first with all its cards is an instant winner or no deal at all:
+// the stored rules must have instant wins and the hand must be one.
+TEST(InstantWinTest, AStoredDealEndedAtOnceNeedsTheSwitchAndTheHand) {
+    struct Case {
+        const char* why;
+        const char* rules;
+        bool accepted;
+    } cases[] = {
+        {"as it was stored", "4", true},
+        {"stored under rules without instant wins", "0", false},
+        {"stored under the standard set without them", "1", false},
+    };
+    Rules rules;
+    rules.instantWins = true;
+    const State ended = StateBuilder(PointMode::Casino, rules)
+                            .setCardCollections(dealAround(cards(kDragon), 2))
+                            .build();
+    ASSERT_EQ(ended.getInstantWinner(), 2u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        KeyValueMap map = ended.save();
+        map["rules"] = c.rules;
+        const DealVerdict verdict = DealValidator::check(map);
+        EXPECT_EQ(verdict.accepted(), c.accepted) << verdict.describe();
+        if (!c.accepted) {
+            EXPECT_EQ(verdict.key, "player_2_collection");
+            EXPECT_NE(verdict.reason.find("went out"), std::string::npos) << verdict.describe();
         }
     }
 }

@@ -142,8 +142,7 @@ TEST_F(SettingsDialogTest, RemainingCardsSwitchOnAndOff) {
 }
 
 // The rules page opens over the right half; its buttons store the rules the
-// next match is dealt under and show them. A stored code with instant wins
-// (not offered at the table) deals without them.
+// next match is dealt under and show them.
 TEST_F(SettingsDialogTest, TheRulesPageStoresTheRulesOfTheNextMatch) {
     auto* dialog = open();
     ASSERT_NE(dialog, nullptr);
@@ -165,9 +164,44 @@ TEST_F(SettingsDialogTest, TheRulesPageStoresTheRulesOfTheNextMatch) {
     dialog->onFirstLeadButtonPressed();
     EXPECT_FALSE(SettingsDialog::getChosenRules().firstLead3s);
     gx::set<Data<DataKey::MatchRules>>(4u);  // strict with instant wins
-    EXPECT_EQ(SettingsDialog::getChosenRules(), engine::tarn::Rules{});
+    EXPECT_TRUE(SettingsDialog::getChosenRules().instantWins);
     gx::set<Data<DataKey::MatchRules>>(999u);  // names no rules
     EXPECT_EQ(SettingsDialog::getChosenRules(), engine::tarn::Rules{});
+}
+
+// Each switch turns on and off again, stored and shown in its row, and
+// leaves the other rules as they were.
+TEST_F(SettingsDialogTest, EachRuleSwitchGoesOnAndOffAgain) {
+    struct Case {
+        const char* button;
+        void (SettingsDialog::*press)();
+        bool engine::tarn::Rules::*value;
+    };
+    const Case cases[] = {
+        {"instantWinsButton", &SettingsDialog::onInstantWinsButtonPressed,
+         &engine::tarn::Rules::instantWins},
+        {"firstLeadButton", &SettingsDialog::onFirstLeadButtonPressed,
+         &engine::tarn::Rules::firstLead3s},
+        {"outOnTwosButton", &SettingsDialog::onOutOnTwosButtonPressed,
+         &engine::tarn::Rules::outOnTwos},
+    };
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(texts(dialog)["instantWinsTitle"], text("settings_dialog_instant_wins"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const engine::tarn::Rules before = SettingsDialog::getChosenRules();
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(press);
+            (dialog->*c.press)();
+            engine::tarn::Rules expected = before;
+            expected.*c.value = press == 1 ? !(before.*c.value) : before.*c.value;
+            EXPECT_EQ(SettingsDialog::getChosenRules(), expected);
+            EXPECT_EQ(gx::get<Data<DataKey::MatchRules>>(), expected.code());
+            EXPECT_EQ(texts(dialog)[c.button],
+                      text(expected.*c.value ? "option_on" : "option_off"));
+        }
+    }
 }
 
 TEST_F(SettingsDialogTest, SwitchingTheLanguageRelabelsEverythingAtOnce) {
