@@ -23,6 +23,9 @@ constexpr float TitleSize = 12.0f;
 constexpr float LineSize = 10.0f;
 constexpr float LineHeight = 13.0f;
 constexpr float Margin = 10.0f;
+// The panel hangs from near the top of the table, clear of the user's
+// buttons and hand.
+constexpr float TopGap = 16.0f;
 // Over the seats and the pile, under the dialogs.
 constexpr int PanelZOrder = 50;
 
@@ -55,7 +58,7 @@ bool HistoryPanel::initWithNames(SeatName seatName) {
     setContentSize({Width, height});
     setAnchorPoint({0.5f, 0.5f});
     const stage::Size win = stage::Director::getInstance().getWinSize();
-    setPosition(win.width / 2, win.height / 2 + LineHeight);
+    setPosition(win.width / 2, win.height - TopGap - height / 2);
     background_ = stage::Scale9Sprite::createWithSpriteFrameName(PanelFrame);
     if (background_ != nullptr) {
         background_->setPreferredSize(getContentSize());

@@ -24,7 +24,7 @@ public:
     // The localised name of a seat.
     using SeatName = std::function<std::string(unsigned seat)>;
 
-    static constexpr unsigned MaxLines = 12;
+    static constexpr unsigned MaxLines = 8;
 
     static HistoryPanel* create(SeatName seatName);
     bool initWithNames(SeatName seatName);

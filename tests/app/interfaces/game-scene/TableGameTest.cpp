@@ -1185,7 +1185,7 @@ TEST_F(TableGameTest, AWholeDealPlayedFromTheKeyboard) {
     for (const char* rank : {"3", "4", "5", "6", "7", "8", "9", "0", "j", "q", "k", "a"})
         script << "key " << rank << "\n";
     script << "wait 2\ndump " << chosen << "\n"
-           << "key enter\nkey p\n"
+           << "key enter\nkey p\nwait 2\n"
            << "wait-for playButton 1200\nkey y\nwait 2\ndump " << history << "\n"
            << "key y\nkey 3\nkey enter\nwait 200\n";
     script.close();
