@@ -50,9 +50,10 @@ enum class DataKey : unsigned {
     FirstReward = 37,
     MatchRules = 38,
     ShowDailyReward = 42,
+    HintedDeals = 43,
 };
 
-inline constexpr unsigned LastDataId = 42;
+inline constexpr unsigned LastDataId = 43;
 
 enum class ValueKind { Bool, Unsigned, Int, LongLong, String, Language, AppRate };
 
@@ -65,7 +66,7 @@ struct DataKeyEntry {
     bool fallbackIsNow = false;  // timers: an absent value reads as the present second
 };
 
-inline constexpr std::array<DataKeyEntry, 29> DataKeyTable = {{
+inline constexpr std::array<DataKeyEntry, 30> DataKeyTable = {{
     {DataKey::BackgroundIndex, "BackgroundIndex", ValueKind::Unsigned, false, "1"},
     {DataKey::CardFrontStyle, "CardFrontStyle", ValueKind::Unsigned, false, "0"},
     {DataKey::CardBackStyle, "CardBackStyle", ValueKind::Unsigned, false, "0"},
@@ -99,6 +100,8 @@ inline constexpr std::array<DataKeyEntry, 29> DataKeyTable = {{
     // the strict set with today's switches.
     {DataKey::MatchRules, "MatchRules", ValueKind::Unsigned, false, "0"},
     {DataKey::ShowDailyReward, "ShowDailyReward", ValueKind::Bool, false, "1"},
+    // The deals in which the user asked the table for a hint.
+    {DataKey::HintedDeals, "HintedDeals", ValueKind::Unsigned, false, "0"},
 }};
 
 inline constexpr long long UserStartingMoney = 20000;

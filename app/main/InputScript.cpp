@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Description.h"
 #include "engine/tarn/CardText.h"
@@ -47,6 +48,23 @@ bool card(std::istringstream& in, std::string& out) {
     return true;
 }
 
+// The key a script names, or None.
+stage::KeyCode keyNamed(const std::string& name) {
+    using stage::KeyCode;
+    static const std::pair<const char*, KeyCode> named[] = {
+        {"back", KeyCode::Back}, {"enter", KeyCode::Enter}, {"space", KeyCode::Space},
+        {"tab", KeyCode::Tab},   {"left", KeyCode::Left},   {"right", KeyCode::Right},
+        {"up", KeyCode::Up},     {"down", KeyCode::Down},   {"backspace", KeyCode::Backspace},
+        {"f11", KeyCode::F11}};
+    for (const auto& [text, code] : named) {
+        if (name == text) {
+            return code;
+        }
+    }
+    const KeyCode single = name.size() == 1 ? stage::keyForCharacter(name[0]) : KeyCode::Other;
+    return single == KeyCode::Other ? KeyCode::None : single;
+}
+
 bool parseLine(const std::string& line, ScriptStep& step, std::string& why) {
     std::istringstream in(line);
     std::string verb;
@@ -80,14 +98,11 @@ bool parseLine(const std::string& line, ScriptStep& step, std::string& why) {
         step.kind = Kind::Key;
         std::string name;
         in >> name;
-        if (name == "back") {
-            step.key = stage::KeyCode::Back;
-        } else if (name == "enter") {
-            step.key = stage::KeyCode::Enter;
-        } else if (name == "space") {
-            step.key = stage::KeyCode::Space;
-        } else {
-            why = "key wants back, enter or space";
+        step.key = keyNamed(name);
+        if (step.key == stage::KeyCode::None) {
+            why =
+                "key wants back, enter, space, tab, left, right, up, down, "
+                "backspace, f11, a letter or a digit";
             return false;
         }
     } else if (verb == "screenshot" || verb == "dump") {

@@ -4,7 +4,9 @@
 //   wait N                      let N frames pass
 //   tap X Y                     press and release at a point (over two frames)
 //   drag X1 Y1 X2 Y2 [N]        press, move over N frames (default 10), release
-//   key back|enter|space        press and release a key
+//   key NAME                    press and release a key: back (or escape),
+//                               enter, space, tab, left, right, up, down,
+//                               backspace, f11, or one letter or digit
 //   screenshot FILE             write the next drawn frame as PNG
 //   tap-node NAME               tap the first visible node with that name,
 //                               member name or path

@@ -34,6 +34,16 @@ bool Dialog::hitTest(const stage::Vec2& world) const {
     return !stage::Widget::hitTest(world);
 }
 
+void Dialog::onEnter() {
+    stage::Widget::onEnter();
+    keys_.listen();
+}
+
+void Dialog::onExit() {
+    keys_.stop();
+    stage::Widget::onExit();
+}
+
 void Dialog::show(unsigned level) {
     if (getParent() == nullptr) {
         auto* container = stage::Node::create();

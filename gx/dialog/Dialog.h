@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "gx/dialog/DialogKeys.h"
 #include "platform/core/actions/Action.h"
 #include "platform/core/base/RefPtr.h"
 #include "platform/ui/Widget.h"
@@ -29,6 +30,8 @@ public:
     ~Dialog() override;
     bool init() override;
     bool hitTest(const stage::Vec2& world) const override;
+    void onEnter() override;
+    void onExit() override;
 
     virtual void show(unsigned level = TopLevel);
     virtual void hide();
@@ -71,6 +74,7 @@ private:
     CallbackList didShow_;
     CallbackList willHide_;
     CallbackList didHide_;
+    DialogKeys keys_{*this};
 };
 
 }  // namespace gx::dialog

@@ -115,6 +115,14 @@ void Widget::propagate(TouchEventType type, Touch* touch) {
     }
 }
 
+void Widget::click() {
+    if (!enabled_) {
+        return;
+    }
+    notifyTouch(TouchEventType::Began);
+    notifyTouch(TouchEventType::Ended);
+}
+
 void Widget::notifyTouch(TouchEventType type) {
     RefPtr<Widget> keep(this);
     if (touchCallback_) {

@@ -49,6 +49,8 @@ public:
     bool isIgnoreContentAdaptWithSize() const { return ignoreSize_; }
 
     void addClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
+    // What a tap on an enabled widget does, for the keyboard.
+    void click();
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
 
     // True when the world point falls on the widget.

@@ -53,8 +53,16 @@ KeyCode keyCode(SDL_Keycode key) {
             return KeyCode::Up;
         case SDLK_DOWN:
             return KeyCode::Down;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_F11:
+            return KeyCode::F11;
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
         default:
-            return KeyCode::Other;
+            // SDL's key codes of letters and digits are their ASCII characters.
+            return key >= SDLK_0 && key <= SDLK_z ? keyForCharacter(static_cast<char>(key))
+                                                  : KeyCode::Other;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/interfaces/game-scene/ControlPanel.h"
 #include "app/interfaces/game-scene/GameScene.h"
+#include "app/interfaces/game-scene/HintAdvisor.h"
 #include "app/interfaces/game-scene/TableController.h"
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
 #include "engine/tarn/ai/Ai.h"
@@ -57,7 +58,7 @@ void Autoplayer::update(float) {
         tapped_.reset();
         return;
     }
-    if (actedThisTurn_ && describeTurn(*state) == actedOn_)
+    if (actedThisTurn_ && HintAdvisor::describeTurn(*state) == actedOn_)
         return;
     actedThisTurn_ = false;
     if (tapped_) {
@@ -99,23 +100,8 @@ Action Autoplayer::chooseAllowed(UserPlayer* user, const Action& searched) const
 }
 
 void Autoplayer::tapCards(UserPlayer* user, const Action& action) {
-    CardSpriteCollection* hand = user->getCardSpriteCollection();
-    if (hand == nullptr)
-        return;
-    for (CardSprite* sprite : user->getSelectedCardSprites())
-        user->setCardSelected(sprite, false, TapDuration, TapDistance);
-    for (Card card : engine::getCards<13>(action.getCollection())) {
-        if (CardSprite* sprite = hand->findCardSprite(card))
-            user->setCardSelected(sprite, true, TapDuration, TapDistance);
-    }
+    user->raiseOnly(action.getCollection(), TapDuration, TapDistance);
     tapped_ = action;
-}
-
-std::uint64_t Autoplayer::describeTurn(const State& state) {
-    std::uint64_t cards = 0;
-    for (unsigned seat = 0; seat < kPlayerCount; ++seat)
-        cards = cards * 16 + state.getCollection(seat).size();
-    return cards ^ (state.getWinningCollection().mask << 8) ^ state.getNextPlayerIndex();
 }
 
 void Autoplayer::pressButton(UserPlayer* user) {
@@ -123,7 +109,7 @@ void Autoplayer::pressButton(UserPlayer* user) {
     tapped_.reset();
     actedThisTurn_ = true;
     if (const State* state = getCurrentTarnState())
-        actedOn_ = describeTurn(*state);
+        actedOn_ = HintAdvisor::describeTurn(*state);
     if (action.isPass()) {
         user->onPassButtonPressed();
         return;

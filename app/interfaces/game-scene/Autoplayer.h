@@ -33,7 +33,6 @@ private:
     // move it takes (a pass when nothing else is allowed).
     engine::tarn::Action chooseAllowed(UserPlayer* user,
                                        const engine::tarn::Action& searched) const;
-    static std::uint64_t describeTurn(const engine::tarn::State& state);
 
     GameScene* scene_ = nullptr;
     int level_ = 1;

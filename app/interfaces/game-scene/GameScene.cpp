@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "app/common/LanguageSwitcher.h"
 #include "app/common/RunSettings.h"
 #include "app/components/DataKey.h"
 #include "app/components/Money.h"
+#include "app/components/PlayerProfile.h"
 #include "app/components/Preferences.h"
 #include "app/interfaces/game-scene/Autoplayer.h"
 #include "app/interfaces/game-scene/ControlPanel.h"
+#include "app/interfaces/game-scene/HistoryPanel.h"
 #include "app/interfaces/game-scene/InstantWinNotice.h"
 #include "app/interfaces/game-scene/RankingBoard.h"
 #include "app/interfaces/game-scene/RankingRow.h"
 #include "app/interfaces/game-scene/TableConstants.h"
 #include "app/interfaces/game-scene/TableController.h"
+#include "app/interfaces/game-scene/TableKeys.h"
 #include "app/interfaces/game-scene/TableNavigation.h"
 #include "app/interfaces/game-scene/dialogs/EndingScoreLayer.h"
 #include "app/interfaces/game-scene/nodes/AiPlayer.h"
@@ -78,7 +82,7 @@ constexpr int SeatZOrder = 1;
 // right-hand buttons at the right edge and its middle in the middle.
 constexpr float DesignWidth = 480.0f;
 const char* const RightEdgeNodes[] = {"settingButton", "menuButton", "fastPlayButton",
-                                      "sortButton"};
+                                      "sortButton",    "hintButton", "historyButton"};
 const char* const MiddleNodes[] = {"background",      "logo",           "deck",
                                    "specialPlace",    "gameOverSprite", "continueButton",
                                    "luckyStarButton", "gameOverButton"};
@@ -177,7 +181,8 @@ bool GameScene::onAssignCCBMemberVariable(stage::Ref*, const std::string& name, 
          LANTERRA_MEMBER(continueButton_), LANTERRA_MEMBER(availableSpace_),
          LANTERRA_MEMBER(adsBackground_), LANTERRA_MEMBER(bettingLabel_),
          LANTERRA_MEMBER(bettingButton_), LANTERRA_MEMBER(gameOverButton_),
-         LANTERRA_MEMBER(sortButton_), LANTERRA_MEMBER(logoGame_)});
+         LANTERRA_MEMBER(sortButton_), LANTERRA_MEMBER(hintButton_),
+         LANTERRA_MEMBER(historyButton_), LANTERRA_MEMBER(logoGame_)});
 }
 
 bool GameScene::onResolveSelector(stage::Ref*, const std::string& selector, stage::Node*) {
@@ -192,6 +197,8 @@ bool GameScene::onResolveSelector(stage::Ref*, const std::string& selector, stag
                                      LANTERRA_HANDLER(GameScene::onGameOverButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onStatisticsButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onSortButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onHintButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onHistoryButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onButtonMenuPressed)});
 }
 
@@ -253,11 +260,13 @@ void GameScene::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
     for (stage::Node* node :
          {static_cast<stage::Node*>(luckyStarButton_), static_cast<stage::Node*>(fastPlayButton_),
           static_cast<stage::Node*>(continueButton_), static_cast<stage::Node*>(gameOverButton_),
-          static_cast<stage::Node*>(sortButton_), static_cast<stage::Node*>(userController_)})
+          static_cast<stage::Node*>(sortButton_), static_cast<stage::Node*>(hintButton_),
+          static_cast<stage::Node*>(historyButton_), static_cast<stage::Node*>(userController_)})
         setShown(node, false);
     auto* instantWin = InstantWinNotice::create();
     instantWin->setPositionNormalized({InstantWinX, InstantWinY});
     addChild(instantWin, SeatZOrder + 1);
+    createKeysAndHistory();
     expandedMenu_ = ExpandedMenu::createNode();
     if (expandedMenu_) {
         expandedMenu_->setShowAdsWhenClosed(false);
@@ -431,6 +440,45 @@ void GameScene::onSortButtonPressed() {
         userController_->sortCards();
 }
 
+void GameScene::onHintButtonPressed() {
+    playClick();
+    if (tableKeys_ != nullptr)
+        tableKeys_->hint();
+}
+
+void GameScene::onHistoryButtonPressed() {
+    playClick();
+    if (historyPanel_ != nullptr)
+        historyPanel_->toggle();
+}
+
+void GameScene::countHint() {
+    if (hinted_)
+        return;
+    hinted_ = true;
+    gx::getAndSet<Data<DataKey::HintedDeals>>([](unsigned& deals) { ++deals; });
+}
+
+void GameScene::createKeysAndHistory() {
+    tableKeys_ = TableKeys::create(this);
+    addChild(tableKeys_);
+    historyPanel_ = HistoryPanel::create([this](unsigned seat) {
+        const AiPlayer* player = seat == 0 ? nullptr : getPlayer(seat);
+        const bool named =
+            player != nullptr && player->getProfile() && !player->getProfile()->getName().empty();
+        auto& languages = LanguageSwitcher::getInstance();
+        return languages.getText(
+            languages.getCurrentLanguage(),
+            named ? getMultilingualNameKey(*player->getProfile()) : "player_name_me");
+    });
+    addChild(historyPanel_);
+}
+
+void GameScene::showHandButtons(bool shown) {
+    setShown(sortButton_, shown);
+    setShown(hintButton_, shown);
+}
+
 void GameScene::onButtonMenuPressed() {
     playClick();
     ServiceLocator::getAnalytics()->trackEvent("Home scene", "Menu button", "", -1);
@@ -454,7 +502,11 @@ void GameScene::newGame() {
           static_cast<stage::Node*>(gameOverSprite_.get()),
           static_cast<stage::Node*>(specialSprite_.get())})
         setShown(node, false);
-    setShown(sortButton_, true);
+    showHandButtons(true);
+    setShown(historyButton_, true);
+    hinted_ = false;
+    if (tableKeys_ != nullptr)
+        tableKeys_->onNewDeal();
     matchOver_ = false;
     outOfChips_ = false;
 }
@@ -607,7 +659,7 @@ void GameScene::fadeOutSpecialPlay() {
 void GameScene::afterSeatZeroFinished() {
     if (controlPanel_ != nullptr)
         controlPanel_->setSpeedMultiplier(FastForward, table::FastForward);
-    setShown(sortButton_, false);
+    showHandButtons(false);
 }
 
 template <class Listener>
@@ -643,7 +695,7 @@ void GameScene::handleEvents() {
             [this](const State& state) {
                 newGame();
                 if (state.isOver()) {
-                    setShown(sortButton_, false);
+                    showHandButtons(false);
                     gameOver();
                     return;
                 }
@@ -651,7 +703,7 @@ void GameScene::handleEvents() {
                     afterSeatZeroFinished();
                 } else {
                     setShown(fastPlayButton_, false);
-                    setShown(sortButton_, true);
+                    showHandButtons(true);
                 }
             },
             0);

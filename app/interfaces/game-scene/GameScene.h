@@ -28,6 +28,8 @@ namespace lanterra {
 class AiPlayer;
 class Autoplayer;
 class ExpandedMenu;
+class HistoryPanel;
+class TableKeys;
 class ControlPanel;
 class PlayCardContainer;
 class RankingBoard;
@@ -73,6 +75,10 @@ public:
     void onGameOverButtonPressed();
     void onStatisticsButtonPressed();
     void onSortButtonPressed();
+    void onHintButtonPressed();
+    void onHistoryButtonPressed();
+    // Counts the deal as one played with a hint, once.
+    void countHint();
     void onButtonMenuPressed();
 
     void newGame();
@@ -99,6 +105,10 @@ public:
     stage::Button* getLuckyStarButton() const { return luckyStarButton_; }
     stage::Button* getGameOverButton() const { return gameOverButton_; }
     stage::Button* getSortButton() const { return sortButton_; }
+    stage::Button* getHintButton() const { return hintButton_; }
+    stage::Button* getHistoryButton() const { return historyButton_; }
+    HistoryPanel* getHistoryPanel() const { return historyPanel_; }
+    TableKeys* getTableKeys() const { return tableKeys_; }
     stage::Button* getFastPlayButton() const { return fastPlayButton_; }
     stage::Sprite* getSpecialSprite() const { return specialSprite_.get(); }
     stage::Sprite* getGameOverSprite() const { return gameOverSprite_.get(); }
@@ -121,6 +131,9 @@ private:
     void setContinueKey(const std::string& key);
     void onLuckyStarVideoEnded(bool rewarded);
     void afterSeatZeroFinished();
+    // The sort and hint buttons, while the user still holds cards.
+    void showHandButtons(bool shown);
+    void createKeysAndHistory();
     bool ownsController() const;
     // Clamps a debt to 0 on the way.
     bool hasChipsToPlay() const;
@@ -151,6 +164,12 @@ private:
     stage::Button* bettingButton_ = nullptr;
     stage::Button* gameOverButton_ = nullptr;
     stage::Button* sortButton_ = nullptr;
+    stage::Button* hintButton_ = nullptr;
+    stage::Button* historyButton_ = nullptr;
+    HistoryPanel* historyPanel_ = nullptr;
+    TableKeys* tableKeys_ = nullptr;
+    // A hint was used in the deal on the table.
+    bool hinted_ = false;
     stage::Sprite* logoGame_ = nullptr;
     stage::RefPtr<stage::Sprite> gameOverSprite_;
     stage::RefPtr<stage::Sprite> specialSprite_;

@@ -23,7 +23,7 @@ TEST(DataKeyTest, EveryIdIsListedOnceAndNoneIsRetired) {
 }
 
 TEST(DataKeyTest, RetiredAndUnknownIds) {
-    for (unsigned id : {12u, 24u, 30u, 35u, 43u, 1000u}) {
+    for (unsigned id : {12u, 24u, 30u, 35u, 44u, 1000u}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(isRefusedDataId(id));
         EXPECT_EQ(findDataKeyEntry(id), nullptr);

@@ -140,7 +140,7 @@ TEST_F(PreferencesTest, RetiredAndUnknownIdsAreRefusedWithADiagnostic) {
     restart();
     gx::set<Data<DataKey::Wins>>(4u);
     const auto before = readRaw();
-    for (unsigned id : {12u, 24u, 30u, 35u, 43u}) {
+    for (unsigned id : {12u, 24u, 30u, 35u, 44u}) {
         SCOPED_TRACE(id);
         const int logged = assertions_;
         gx::detail::set0(id, "", "1");

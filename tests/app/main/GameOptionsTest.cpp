@@ -131,6 +131,44 @@ TEST(InputScriptTest, ReadsStepsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(steps[11].line, 14);
 }
 
+TEST(InputScriptTest, NamesEveryKeyTheTableAndTheWindowHear) {
+    using stage::KeyCode;
+    const std::pair<const char*, KeyCode> cases[] = {
+        {"back", KeyCode::Back},
+        {"enter", KeyCode::Enter},
+        {"space", KeyCode::Space},
+        {"tab", KeyCode::Tab},
+        {"left", KeyCode::Left},
+        {"right", KeyCode::Right},
+        {"up", KeyCode::Up},
+        {"down", KeyCode::Down},
+        {"backspace", KeyCode::Backspace},
+        {"f11", KeyCode::F11},
+        {"p", stage::keyForCharacter('p')},
+        {"S", stage::keyForCharacter('s')},
+        {"0", stage::keyForCharacter('0')},
+        {"9", stage::keyForCharacter('9')},
+    };
+    for (const auto& [name, code] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<ScriptStep> steps;
+        std::string error;
+        ASSERT_TRUE(InputScript::parse(std::string("key ") + name, steps, error)) << error;
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0].key, code);
+    }
+}
+
+TEST(KeyCodeTest, LettersAndDigitsKeepTheirCharacter) {
+    for (const char c : std::string("0123456789abcdefghijklmnopqrstuvwxyz")) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(stage::characterOfKey(stage::keyForCharacter(c)), c);
+    }
+    EXPECT_EQ(stage::keyForCharacter('H'), stage::keyForCharacter('h'));
+    EXPECT_EQ(stage::keyForCharacter(':'), stage::KeyCode::Other);
+    EXPECT_EQ(stage::characterOfKey(stage::KeyCode::Enter), std::nullopt);
+}
+
 TEST(InputScriptTest, NamesTheLineOfABadStep) {
     struct Case {
         const char* text;
@@ -141,7 +179,12 @@ TEST(InputScriptTest, NamesTheLineOfABadStep) {
         {"jump 1 2", "unknown verb", "line 1: unknown step \"jump\""},
         {"wait 1\ntap 5", "a point without y", "line 2: tap wants X Y"},
         {"wait -3", "negative wait", "line 1: wait wants a number of frames from 0 to 1000000"},
-        {"key escape", "unknown key", "line 1: key wants back, enter or space"},
+        {"key escape", "unknown key",
+         "line 1: key wants back, enter, space, tab, left, right, up, down, backspace, f11, a "
+         "letter or a digit"},
+        {"key ab", "two letters",
+         "line 1: key wants back, enter, space, tab, left, right, up, "
+         "down, backspace, f11, a letter or a digit"},
         {"tap 1 2 3", "extra words", "line 1: unexpected \"3\" at the end"},
         {"drag 1 2 3 4 0", "zero-frame drag", "line 1: drag frames must be from 1 to 10000"},
         {"screenshot", "no file", "line 1: screenshot wants a file name"},

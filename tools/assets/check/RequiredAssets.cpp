@@ -16,6 +16,7 @@ void addCards(std::vector<std::string>& frames) {
     for (int i = 0; i < 4; ++i)
         frames.push_back("card-back-" + std::to_string(i) + ".png");
     frames.push_back("card-hilight.png");
+    frames.push_back("card-focus.png");
 }
 
 void addNumbered(std::vector<std::string>& frames, const std::string& stem, int from, int to) {

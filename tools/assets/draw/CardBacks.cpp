@@ -133,6 +133,19 @@ void drawHilight(cairo_t* cr, const CardFrame& f, const Palette& p) {
     shapes::stroke(cr, glow, 1.3);
 }
 
+// A bright ring along the card's edge, in a colour the gold selection glow
+// never takes, on a dark line so it reads on a white face and on the felt.
+// The frame leaves no room outside the card, so it lies just inside.
+void drawFocus(cairo_t* cr, const CardFrame& f, const Palette& p) {
+    const auto ring = [&](cairo_t* c) {
+        shapes::roundedRect(c, f.x + 1.5, f.y + 1.5, f.w - 3, f.h - 3, f.radius - 1);
+    };
+    ring(cr);
+    shapes::stroke(cr, p["ink"].withAlpha(0.85), 3.8);
+    ring(cr);
+    shapes::stroke(cr, p["focus"], 2.4);
+}
+
 }  // namespace
 
 void CardBacks::add(const Recipes& recipes, std::vector<Picture>& out) {
@@ -148,6 +161,8 @@ void CardBacks::add(const Recipes& recipes, std::vector<Picture>& out) {
     }
     out.push_back({"card-hilight.png", frame.frameW, frame.frameH,
                    [=, &p](cairo_t* cr) { drawHilight(cr, frame, p); }});
+    out.push_back({"card-focus.png", frame.frameW, frame.frameH,
+                   [=, &p](cairo_t* cr) { drawFocus(cr, frame, p); }});
 }
 
 }  // namespace assets

@@ -235,6 +235,24 @@ const std::map<std::string, GlyphFn>& glyphs() {
              cairo_stroke(cr);
          }},
         {"hand", hand},
+        {"hint",
+         [](cairo_t* cr) {
+             // A lit bulb: the table's advice.
+             cairo_arc(cr, 0, -0.12, 0.3, 0.75 * M_PI, 2.25 * M_PI);
+             cairo_line_to(cr, 0.13, 0.24);
+             cairo_line_to(cr, -0.13, 0.24);
+             cairo_close_path(cr);
+             bar(cr, -0.13, 0.29, 0.26, 0.07);
+             bar(cr, -0.1, 0.4, 0.2, 0.07);
+         }},
+        {"history",
+         [](cairo_t* cr) {
+             // Lines of a score sheet, newest on top.
+             for (int i = 0; i < 4; ++i) {
+                 shapes::circle(cr, -0.34, -0.33 + i * 0.22, 0.06);
+                 bar(cr, -0.2, -0.38 + i * 0.22, i == 0 ? 0.62 : 0.52, 0.1);
+             }
+         }},
         {"chip",
          [](cairo_t* cr) {
              shapes::circle(cr, 0, 0, 0.48);

@@ -50,6 +50,7 @@ CardSprite* CardSprite::getSprite() {
     CardSprite* sprite = s_cardPool_->pop();
     sprite->setVisible(true);
     sprite->setState(CardState::Back);
+    sprite->setFocused(false);
     sprite->setScale(1.0f);
     sprite->setRotation(0.0f);
     sprite->setOpacity(255);
@@ -110,6 +111,21 @@ void CardSprite::setState(CardState state) {
 
 void CardSprite::setSelected(bool selected) {
     setState(selected ? CardState::Selected : CardState::Face);
+}
+
+void CardSprite::setFocused(bool focused) {
+    if (focused == focused_)
+        return;
+    focused_ = focused;
+    removeChildByName(FocusName);
+    if (!focused)
+        return;
+    stage::Sprite* ring = stage::Sprite::createWithSpriteFrameName(FocusFrame);
+    if (ring == nullptr)
+        return;
+    ring->setPositionNormalized({0.5f, 0.5f});
+    // Over the selection's glow.
+    addChild(ring, 1, FocusName);
 }
 
 CardSprite* CardSprite::clone() const {
@@ -176,6 +192,9 @@ void CardSprite::showHilight(bool shown) {
 void CardSprite::describeForDump(nlohmann::json& entry) const {
     entry["card"] = engine::getDescription(getCard());
     entry["faceUp"] = state_ != CardState::Back;
+    entry["selected"] = isSelected();
+    if (focused_)
+        entry["focused"] = true;
     entry["seat"] = nullptr;
     for (const stage::Node* node = getParent(); node != nullptr; node = node->getParent()) {
         // Only the seats know a seat index among the nodes of the table.

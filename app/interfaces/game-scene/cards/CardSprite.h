@@ -25,9 +25,11 @@ public:
 
     static constexpr const char* HilightName = "card-hilight";
     static constexpr const char* HilightFrame = "card-hilight.png";
+    static constexpr const char* FocusName = "card-focus";
+    static constexpr const char* FocusFrame = "card-focus.png";
 
     static CardSprite* create();
-    // From the pool, reset: visible, face down, no highlight, scale 1,
+    // From the pool, reset: visible, face down, no highlight, no focus, scale 1,
     // rotation 0, opacity 255, at (0, 0), local z-order 0.
     static CardSprite* getSprite();
     static void recycleSprite(CardSprite* sprite);
@@ -47,6 +49,10 @@ public:
     CardState getState() const { return state_; }
     bool isSelected() const { return state_ == CardState::Selected; }
     void setSelected(bool selected);
+    // The keyboard's place in the hand: a ring of its own colour, apart from
+    // the selection's glow, so both can be seen on one card.
+    void setFocused(bool focused);
+    bool isFocused() const { return focused_; }
     // A new sprite outside the pool with the same state and card.
     CardSprite* clone() const;
     void updateStyle();
@@ -66,6 +72,7 @@ private:
     unsigned backStyle_ = 0;
     unsigned frontStyle_ = 0;
     CardState state_ = CardState::Back;
+    bool focused_ = false;
     std::optional<Card> card_;
     std::string frameName_;
     std::unique_ptr<gx::DataHandler> styleObserver_;

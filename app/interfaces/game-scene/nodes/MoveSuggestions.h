@@ -30,8 +30,7 @@ public:
     // four of a kind.
     static bool hasStrongAnswer(const CardCollection& hand, const CardCollection& winning,
                                 engine::tarn::RuleSet set = engine::tarn::RuleSet::Strict);
-
-private:
+    // Whether `cards` chop `winning` (the table's history marks these).
     static bool chops(const CardCollection& cards, const CardCollection& winning,
                       engine::tarn::RuleSet set);
 };

@@ -240,6 +240,11 @@ UserPlayer::CardCollection UserPlayer::getSelectedCardCollection() const {
                                             : CardCollection{};
 }
 
+void UserPlayer::raiseOnly(const CardCollection& cards, float duration, float distance) {
+    for (CardSprite* sprite : handSprites())
+        setCardSelected(sprite, cards.contains(sprite->getCard()), duration, distance);
+}
+
 void UserPlayer::selectCards(const CardCollection& cards) {
     for (CardSprite* sprite : handSprites()) {
         if (cards.contains(sprite->getCard()))

@@ -80,6 +80,8 @@ public:
     void setCardSelected(CardSprite* sprite, bool selected, float duration, float distance);
     std::vector<CardSprite*> getSelectedCardSprites() const;
     CardCollection getSelectedCardCollection() const;
+    // Raises exactly these cards of the hand and lowers the others.
+    void raiseOnly(const CardCollection& cards, float duration, float distance);
     bool quickSelect();
     bool tryQuickSelect();
     void autoSelectSpecialCombination(const CardCollection& hand, const CardCollection& winning);

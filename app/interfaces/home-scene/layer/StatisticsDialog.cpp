@@ -57,6 +57,7 @@ void StatisticsDialog::rebuildRows() {
     addRow("statistics_dialog_wins", gx::get<Data<DataKey::Wins>>());
     addRow("statistics_dialog_losses", gx::get<Data<DataKey::Losses>>());
     addRow("statistics_dialog_chopped_twos", gx::get<Data<DataKey::ChoppedTwos>>());
+    addRow("statistics_dialog_hinted_deals", gx::get<Data<DataKey::HintedDeals>>());
     // Rows stand centred on the dialog's middle, which is the window's.
     const stage::Size size = getContentSize();
     const float top = size.height / 2 + (rows_.size() - 1) * RowSpacing * 0.5f;

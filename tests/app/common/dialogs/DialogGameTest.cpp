@@ -126,5 +126,34 @@ TEST_F(DialogGameTest, TheBackKeyOnTheHomeScreenAsksBeforeQuitting) {
     EXPECT_EQ(quit.status, 0) << quit.err;
 }
 
+TEST_F(DialogGameTest, EnterAndTabAnswerADialogFromTheKeyboard) {
+    const std::string atHome = std::string(ReachHome) +
+                               "tap-node rewardClaimButton\nwait 70\n"
+                               "tap-node rewardCloseButton\nwait 40\nkey back\nwait 10\n";
+    struct Case {
+        const char* keys;
+        const char* what;
+    };
+    const Case stays[] = {
+        {"key enter\n", "Enter presses the first button, No"},
+        {"key tab\nkey enter\n", "the first Tab highlights No"},
+        {"key tab\nkey tab\nkey tab\nkey enter\n", "Tab goes round to No again"},
+    };
+    for (const Case& c : stays) {
+        SCOPED_TRACE(c.what);
+        const Shown stayed = play(atHome + c.keys + "wait 10\n");
+        ASSERT_EQ(stayed.status, 0) << stayed.err;
+        EXPECT_EQ(stayed.scene(), "HomeScene");
+        EXPECT_TRUE(stayed.dialogs().empty());
+    }
+    // Keys a dialog does not use leave it open.
+    const Shown open = play(atHome + "key tab\nkey space\nkey p\nwait 10\n");
+    ASSERT_EQ(open.status, 0) << open.err;
+    EXPECT_EQ(open.dialogs(), (std::vector<std::string>{"ExitDialog"}));
+
+    const Shown quit = play(atHome + "key tab\nkey tab\nkey enter\nwait 2000\n");
+    EXPECT_EQ(quit.status, 0) << quit.err;
+}
+
 }  // namespace
 }  // namespace lanterra::testing

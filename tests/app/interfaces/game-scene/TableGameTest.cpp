@@ -1130,5 +1130,155 @@ TEST_F(TableGameTest, AStrongHandIsMarkedByABadgeBesideIt) {
     }
 }
 
+// The user's cards in a dump: each card's text with its "selected" and
+// "focused" marks.
+struct UserCard {
+    std::string card;
+    bool selected;
+    bool focused;
+};
+
+std::vector<UserCard> userCards(const nlohmann::json& dump) {
+    std::vector<UserCard> cards;
+    for (const auto& node : dump["nodes"]) {
+        if (!node.contains("card") || !node.value("visible", false) || node["seat"] != 0u ||
+            node.value("path", "").find("/UserPlayer/") == std::string::npos)
+            continue;
+        cards.push_back({node["card"].get<std::string>(), node.value("selected", false),
+                         node.value("focused", false)});
+    }
+    return cards;
+}
+
+std::set<std::string> selectedCards(const nlohmann::json& dump) {
+    std::set<std::string> selected;
+    for (const UserCard& c : userCards(dump)) {
+        if (c.selected)
+            selected.insert(c.card);
+    }
+    return selected;
+}
+
+std::vector<std::string> focusedCards(const nlohmann::json& dump) {
+    std::vector<std::string> focused;
+    for (const UserCard& c : userCards(dump)) {
+        if (c.focused)
+            focused.push_back(c.card);
+    }
+    return focused;
+}
+
+// The user leads a twelve-card run of spades and then its last card, from the
+// keyboard alone: the focus, raising and lowering, rank keys, Enter, and the
+// deal's history on Y.
+TEST_F(TableGameTest, AWholeDealPlayedFromTheKeyboard) {
+    const std::array<CardCollection, 4> hands = parseHands({
+        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
+        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
+        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
+        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
+    });
+    const State state =
+        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    ASSERT_EQ(state.getNextPlayerIndex(), 0u);
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+
+    const std::string focused = game_.file("focused.json");
+    const std::string raised = game_.file("raised.json");
+    const std::string lowered = game_.file("lowered.json");
+    const std::string chosen = game_.file("chosen.json");
+    const std::string history = game_.file("history.json");
+    std::ofstream script(game_.file("keys.script"));
+    script << "wait 60\nwait-for playButton 600\n"
+           << "key right\nkey right\nkey left\nwait 2\ndump " << focused << "\n"
+           << "key up\nwait 2\ndump " << raised << "\n"
+           << "key space\nwait 2\ndump " << lowered << "\n";
+    for (const char* rank : {"3", "4", "5", "6", "7", "8", "9", "0", "j", "q", "k", "a"})
+        script << "key " << rank << "\n";
+    script << "wait 2\ndump " << chosen << "\n"
+           << "key enter\nkey p\nwait 2\n"
+           << "wait-for playButton 1200\nkey y\nwait 2\ndump " << history << "\n"
+           << "key y\nkey 3\nkey enter\nwait 200\n";
+    script.close();
+    const GameRun run = play({"--open", "table-casino", "--script", game_.file("keys.script")});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const nlohmann::json focusedDump = readDump(focused);
+    ASSERT_EQ(userCards(focusedDump).size(), 13u);
+    EXPECT_EQ(focusedCards(focusedDump), std::vector<std::string>{"3♠"});
+    EXPECT_TRUE(selectedCards(focusedDump).empty());
+    EXPECT_EQ(selectedCards(readDump(raised)), std::set<std::string>{"3♠"});
+    EXPECT_TRUE(selectedCards(readDump(lowered)).empty());
+    const nlohmann::json chosenDump = readDump(chosen);
+    EXPECT_EQ(selectedCards(chosenDump).size(), 12u);
+    EXPECT_FALSE(selectedCards(chosenDump).count("3♥"));
+    EXPECT_EQ(focusedCards(chosenDump), std::vector<std::string>{"A♠"});
+
+    // Newest first: the three seats' passes over the user's run.
+    const nlohmann::json historyDump = readDump(history);
+    EXPECT_TRUE(isShown(historyDump, "historyPanel"));
+    std::vector<std::string> lines;
+    for (int i = 0; i < 4; ++i) {
+        const nlohmann::json* line = findNode(historyDump, "historyLine" + std::to_string(i));
+        ASSERT_NE(line, nullptr);
+        lines.push_back(line->value("text", ""));
+    }
+    EXPECT_NE(lines[3].find("3♠ 4♠ 5♠ 6♠ 7♠ 8♠ 9♠ 10♠ J♠ Q♠ K♠ A♠"), std::string::npos) << lines[3];
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lines[i].find("♠"), std::string::npos) << lines[i];
+    const nlohmann::json* after = findNode(historyDump, "historyLine4");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->value("text", "x"), "");
+
+    Save save(game_);
+    const State& over = *save.game(PointMode::Casino)->getThirteenState();
+    EXPECT_TRUE(over.isOver());
+    EXPECT_EQ(over.getRanking(0), engine::tarn::PlayerRanking::FirstFreezing);
+    EXPECT_EQ(gx::get<Data<DataKey::HintedDeals>>(), 0u);
+}
+
+// H raises a move the rules allow, the same one when asked again on the same
+// turn, and counts the deal once among those played with a hint.
+TEST_F(TableGameTest, TheHintRaisesALegalMoveAndCountsTheDealOnce) {
+    const std::array<CardCollection, 4> hands = parseHands({
+        "3s 5c 5d 7s 8h 9h 10c Jd Qs Qh Kc Ad 2h",
+        "3c 4d 5s 6d 7d 8d 9d 10d Jh Qd Kd As 2c",
+        "3d 4h 5h 6h 7h 8s 9s 10h Js Qc Kh Ah 2d",
+        "3h 4s 4c 6s 6c 7c 8c 9c 10s Jc Ks Ac 2s",
+    });
+    const State state =
+        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    ASSERT_EQ(state.getNextPlayerIndex(), 0u);
+    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+
+    // The search takes its own time beside the frames: the first of three
+    // looks that finds cards raised is the hint's answer.
+    std::ofstream script(game_.file("hint.script"));
+    script << "wait 60\nwait-for hintButton 600\nwait-for playButton 600\nkey h\n";
+    for (int look = 0; look < 3; ++look)
+        script << "wait 300\ndump " << game_.file("hint" + std::to_string(look) + ".json") << "\n";
+    const std::string again = game_.file("again.json");
+    script << "tap-card 3s\nkey h\nwait 10\ndump " << again << "\nkey h\nwait 10\n";
+    script.close();
+    const GameRun run = play({"--open", "table-casino", "--script", game_.file("hint.script")});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    std::set<std::string> hinted;
+    for (int look = 0; look < 3 && hinted.empty(); ++look)
+        hinted = selectedCards(readDump(game_.file("hint" + std::to_string(look) + ".json")));
+    ASSERT_FALSE(hinted.empty()) << "a lead is never a pass";
+    ASSERT_TRUE(hinted.count("3♠")) << "the first lead holds the three of spades";
+    CardCollection cards;
+    for (const std::string& text : hinted)
+        cards |= engine::tarn::parseCards(text).cards;
+    const auto legal = state.getLegalMoves(0);
+    EXPECT_TRUE(std::any_of(legal.begin(), legal.end(), [&](const engine::tarn::Action& move) {
+        return move.getCollection() == cards;
+    }));
+    EXPECT_EQ(selectedCards(readDump(again)), hinted);
+    Save save(game_);
+    EXPECT_EQ(gx::get<Data<DataKey::HintedDeals>>(), 1u);
+}
+
 }  // namespace
 }  // namespace lanterra

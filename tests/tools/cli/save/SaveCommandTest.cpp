@@ -86,7 +86,7 @@ TEST_F(SaveCommandTest, RefusedAndBadRequests) {
         {"unknown verb", {"erase"}, "unknown save verb 'erase'"},
         {"retired id on read", {"get", "12"}, "data id 12 is retired"},
         {"retired id on write", {"set", "35", "1"}, "data id 35 is retired"},
-        {"no such id", {"get", "43"}, "data id 43 does not exist"},
+        {"no such id", {"get", "44"}, "data id 44 does not exist"},
         {"id is no number", {"get", "money"}, "bad data id 'money'"},
         {"negative id", {"get", "-1"}, "bad data id '-1'"},
         {"missing id", {"get"}, "missing data id"},

@@ -112,6 +112,33 @@ TEST_F(CardSpriteTest, DescribesItsCardFaceAndHolderForTheDump) {
     EXPECT_EQ(entry["card"], "3♠");
     EXPECT_EQ(entry["faceUp"], false);
     EXPECT_TRUE(entry["seat"].is_null()) << "on the table, not in a hand";
+    EXPECT_EQ(entry["selected"], false);
+    EXPECT_FALSE(entry.contains("focused"));
+}
+
+TEST_F(CardSpriteTest, TheFocusRingAndTheSelectionShowApartAndGoBackToThePool) {
+    struct Case {
+        bool selected, focused;
+    };
+    for (const Case c :
+         {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.selected << c.focused);
+        CardSprite* sprite = CardSprite::getSprite();
+        sprite->setCard(card("9h"));
+        sprite->setSelected(c.selected);
+        sprite->setFocused(c.focused);
+        nlohmann::json entry;
+        sprite->describeForDump(entry);
+        EXPECT_EQ(entry["selected"], c.selected);
+        EXPECT_EQ(entry.contains("focused"), c.focused);
+        EXPECT_EQ(sprite->getChildByName(CardSprite::FocusName) != nullptr, c.focused);
+        EXPECT_EQ(sprite->getChildByName(CardSprite::HilightName) != nullptr, c.selected);
+        CardSprite::recycleSprite(sprite);
+        CardSprite* again = CardSprite::getSprite();
+        EXPECT_FALSE(again->isFocused()) << "the pool hands out no focus";
+        EXPECT_EQ(again->getChildByName(CardSprite::FocusName), nullptr);
+        CardSprite::recycleSprite(again);
+    }
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ private:
         for (unsigned back = 0; back < 4; ++back)
             addFrame(CardSprite::getBackFrameName(back), CardWidth, CardHeight);
         for (const char* name : {"card-hilight.png",
+                                 "card-focus.png",
                                  "indicator-arrow.png",
                                  "pass-hand.png",
                                  "avatar-1.png",

@@ -215,14 +215,15 @@ TEST_F(SmallDialogsTest, StatisticsRowsStandCentredFortyApart) {
     gx::set<Data<DataKey::Wins>>(12u);
     gx::set<Data<DataKey::Losses>>(3u);
     gx::set<Data<DataKey::ChoppedTwos>>(7u);
+    gx::set<Data<DataKey::HintedDeals>>(2u);
     auto* dialog = show(StatisticsDialog::openNode());
     ASSERT_NE(dialog, nullptr);
     const auto& rows = dialog->getRows();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     const stage::Size window = stage::Director::getInstance().getWinSize();
     const char* keys[] = {"statistics_dialog_wins", "statistics_dialog_losses",
-                          "statistics_dialog_chopped_twos"};
-    const char* counts[] = {"12", "3", "7"};
+                          "statistics_dialog_chopped_twos", "statistics_dialog_hinted_deals"};
+    const char* counts[] = {"12", "3", "7", "2"};
     for (std::size_t k = 0; k < rows.size(); ++k) {
         SCOPED_TRACE(k);
         const auto& [name, value] = rows[k];
@@ -230,7 +231,7 @@ TEST_F(SmallDialogsTest, StatisticsRowsStandCentredFortyApart) {
         EXPECT_EQ(value->getString(), counts[k]);
         const stage::Vec2 left = dialog->convertToWorldSpace(name->getPosition());
         const stage::Vec2 right = dialog->convertToWorldSpace(value->getPosition());
-        const float y = window.height / 2 + 40 - 40.0f * k;
+        const float y = window.height / 2 + 60 - 40.0f * k;
         EXPECT_NEAR(left.y, y, 0.01);
         EXPECT_NEAR(right.y, y, 0.01);
         EXPECT_NEAR(left.x, window.width / 2 - 150, 0.01);
@@ -242,7 +243,7 @@ TEST_F(SmallDialogsTest, StatisticsRowsStandCentredFortyApart) {
     gx::set<Data<DataKey::Wins>>(13u);
     dialog->onExit();
     dialog->onEnter();
-    ASSERT_EQ(dialog->getRows().size(), 3u);
+    ASSERT_EQ(dialog->getRows().size(), 4u);
     EXPECT_EQ(dialog->getRows()[0].second->getString(), "13");
 }
 
