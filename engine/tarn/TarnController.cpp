@@ -47,6 +47,20 @@ core::EventDispatcher& TarnController::dispatcher() const {
     return *core::ControllerManager::getInstance().getEventDispatcher();
 }
 
+std::vector<const State*> TarnController::getDealSteps() const {
+    using Leaf = core::StateLeaf<State>;
+    std::vector<const State*> steps;
+    for (auto leaf = stateTree_->getCurrentLeaf(); leaf && leaf->hasState();
+         leaf = std::static_pointer_cast<Leaf>(leaf->undo().lock())) {
+        steps.push_back(leaf->getState());
+        if (leaf->getState()->isNew()) {
+            std::reverse(steps.begin(), steps.end());
+            return steps;
+        }
+    }
+    return {};
+}
+
 void TarnController::newGame() {
     totalPoints_ = {};
     processCommand(command::NewGame(StateBuilder(pointMode_, rules_)));

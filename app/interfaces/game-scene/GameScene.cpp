@@ -4,6 +4,7 @@
 
 #include "app/common/RunSettings.h"
 #include "app/components/DataKey.h"
+#include "app/components/DealArchive.h"
 #include "app/components/Money.h"
 #include "app/components/Preferences.h"
 #include "app/interfaces/game-scene/Autoplayer.h"
@@ -14,6 +15,7 @@
 #include "app/interfaces/game-scene/TableController.h"
 #include "app/interfaces/game-scene/TableNavigation.h"
 #include "app/interfaces/game-scene/dialogs/EndingScoreLayer.h"
+#include "app/interfaces/game-scene/dialogs/ReplayLayer.h"
 #include "app/interfaces/game-scene/nodes/AiPlayer.h"
 #include "app/interfaces/game-scene/nodes/SeatLoaders.h"
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
@@ -80,7 +82,7 @@ const char* const RightEdgeNodes[] = {"settingButton", "menuButton", "fastPlayBu
                                       "sortButton"};
 const char* const MiddleNodes[] = {"background",      "logo",           "deck",
                                    "specialPlace",    "gameOverSprite", "continueButton",
-                                   "luckyStarButton", "gameOverButton"};
+                                   "luckyStarButton", "gameOverButton", "replayButton"};
 // Where the drop-down menu hangs from, in shares of the scene.
 constexpr float MenuX = 0.99f;
 constexpr float MenuY = 0.86f;
@@ -168,7 +170,8 @@ bool GameScene::onAssignCCBMemberVariable(stage::Ref*, const std::string& name, 
         name, node,
         {LANTERRA_MEMBER(deck_), LANTERRA_MEMBER(rankingBoard_), LANTERRA_MEMBER(controlPanel_),
          LANTERRA_MEMBER(fastPlayButton_), LANTERRA_MEMBER(luckyStarButton_),
-         LANTERRA_MEMBER(continueButton_), LANTERRA_MEMBER(availableSpace_),
+         LANTERRA_MEMBER(continueButton_), LANTERRA_MEMBER(replayButton_),
+         LANTERRA_MEMBER(availableSpace_),
          LANTERRA_MEMBER(adsBackground_), LANTERRA_MEMBER(bettingLabel_),
          LANTERRA_MEMBER(bettingButton_), LANTERRA_MEMBER(gameOverButton_),
          LANTERRA_MEMBER(sortButton_), LANTERRA_MEMBER(logoGame_)});
@@ -182,6 +185,7 @@ bool GameScene::onResolveSelector(stage::Ref*, const std::string& selector, stag
                                      LANTERRA_HANDLER(GameScene::onFastPlayButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onLuckyStarButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onContinueButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onReplayButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onBettingButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onGameOverButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onStatisticsButtonPressed),
@@ -247,7 +251,8 @@ void GameScene::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
     for (stage::Node* node :
          {static_cast<stage::Node*>(luckyStarButton_), static_cast<stage::Node*>(fastPlayButton_),
           static_cast<stage::Node*>(continueButton_), static_cast<stage::Node*>(gameOverButton_),
-          static_cast<stage::Node*>(sortButton_), static_cast<stage::Node*>(userController_)})
+          static_cast<stage::Node*>(replayButton_), static_cast<stage::Node*>(sortButton_),
+          static_cast<stage::Node*>(userController_)})
         setShown(node, false);
     expandedMenu_ = ExpandedMenu::createNode();
     if (expandedMenu_) {
@@ -402,6 +407,17 @@ void GameScene::onContinueButtonPressed() {
     restart();
 }
 
+void GameScene::onReplayButtonPressed() {
+    playClick();
+    std::string error;
+    const auto record = DealArchive::getInstance().get(0, error);
+    ReplayLayer* layer = record ? ReplayLayer::openNode() : nullptr;
+    if (layer == nullptr)
+        return;
+    layer->setRecord(*record);
+    layer->show();
+}
+
 void GameScene::onBettingButtonPressed() {
     playClick();
     navigation::openBettingDialog();
@@ -441,7 +457,7 @@ void GameScene::newGame() {
         controlPanel_->setSpeedMultiplier(FastForward, table::DealSpeed);
     for (stage::Node* node :
          {static_cast<stage::Node*>(gameOverButton_), static_cast<stage::Node*>(continueButton_),
-          static_cast<stage::Node*>(luckyStarButton_),
+          static_cast<stage::Node*>(luckyStarButton_), static_cast<stage::Node*>(replayButton_),
           static_cast<stage::Node*>(gameOverSprite_.get()),
           static_cast<stage::Node*>(specialSprite_.get())})
         setShown(node, false);
@@ -475,6 +491,7 @@ void GameScene::gameOver() {
     runAction(gx::Sequence::create()->delay(table::EndButtonsDelay)->then([this] {
         setShown(continueButton_, true);
         setShown(luckyStarButton_, offersLuckyStar());
+        setShown(replayButton_, DealArchive::getInstance().size() != 0);
         if (matchOver_)
             openFinalScore();
     }));
