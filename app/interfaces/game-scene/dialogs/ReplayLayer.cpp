@@ -23,7 +23,7 @@ using engine::tarn::kPlayerCount;
 constexpr std::uint8_t BackdropOpacity = 170;
 // Cards of a hand overlap this far apart, in design points.
 constexpr float CardSpacing = 11.0f;
-constexpr float CardScale = 0.75f;
+constexpr float CardScale = 0.5f;
 // The seat that made the move shown is named in gold.
 constexpr stage::Color4B MoverColour = {255, 214, 92, 255};
 constexpr stage::Color4B SeatColour = {255, 255, 255, 255};
@@ -178,8 +178,10 @@ void ReplayLayer::showSeats() {
         if (places_[seat] == nullptr)
             continue;
         places_[seat]->setVisible(last);
-        places_[seat]->setKey("replay_place_" +
-                              std::to_string(static_cast<int>(state.getRanking(seat))));
+        if (last) {
+            places_[seat]->setKey("replay_place_" +
+                                  std::to_string(static_cast<int>(state.getRanking(seat))));
+        }
     }
 }
 

@@ -64,11 +64,12 @@ std::set<std::string> texts(CardCollection cards) {
 
 class ReplayGameTest : public ::testing::Test {
 protected:
-    // Quick computer seats, so that a deal takes seconds.
+    // Quick computer seats, so that a deal takes seconds; English texts.
     void prepare() {
         Preferences store(game_.dataDir() + "/thirteen-save.dx");
         store.initialize();
         gx::set<Data<DataKey::Difficulty>>(1u);
+        gx::set<Data<DataKey::InterfaceLanguage>>(Language::English);
     }
     GameRun play(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "--fixed-step");
