@@ -187,8 +187,8 @@ bool DealRecord::readEnding(const Json& json, std::string& error) {
     if (points == nullptr)
         return false;
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
-        const auto place = wholeNumber((*places)[seat], 1,
-                                       static_cast<std::uint64_t>(PlayerRanking::FrozenPayer));
+        const auto place =
+            wholeNumber((*places)[seat], 1, static_cast<std::uint64_t>(PlayerRanking::FrozenPayer));
         if (!place || !(*points)[seat].is_number())
             return fail(error, "seat " + std::to_string(seat) + " has no place or no points");
         places_[seat] = static_cast<PlayerRanking>(*place);

@@ -171,10 +171,10 @@ bool GameScene::onAssignCCBMemberVariable(stage::Ref*, const std::string& name, 
         {LANTERRA_MEMBER(deck_), LANTERRA_MEMBER(rankingBoard_), LANTERRA_MEMBER(controlPanel_),
          LANTERRA_MEMBER(fastPlayButton_), LANTERRA_MEMBER(luckyStarButton_),
          LANTERRA_MEMBER(continueButton_), LANTERRA_MEMBER(replayButton_),
-         LANTERRA_MEMBER(availableSpace_),
-         LANTERRA_MEMBER(adsBackground_), LANTERRA_MEMBER(bettingLabel_),
-         LANTERRA_MEMBER(bettingButton_), LANTERRA_MEMBER(gameOverButton_),
-         LANTERRA_MEMBER(sortButton_), LANTERRA_MEMBER(logoGame_)});
+         LANTERRA_MEMBER(availableSpace_), LANTERRA_MEMBER(adsBackground_),
+         LANTERRA_MEMBER(bettingLabel_), LANTERRA_MEMBER(bettingButton_),
+         LANTERRA_MEMBER(gameOverButton_), LANTERRA_MEMBER(sortButton_),
+         LANTERRA_MEMBER(logoGame_)});
 }
 
 bool GameScene::onResolveSelector(stage::Ref*, const std::string& selector, stage::Node*) {

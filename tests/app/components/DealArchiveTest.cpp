@@ -1,7 +1,6 @@
-#include "app/components/DealArchive.h"
-
 #include <gtest/gtest.h>
 
+#include "app/components/DealArchive.h"
 #include "app/components/SaveFile.h"
 #include "app/components/SaveScrambler.h"
 #include "tests/app/components/PlayedDeal.h"

@@ -1,7 +1,6 @@
-#include "app/components/DealRecord.h"
-
 #include <gtest/gtest.h>
 
+#include "app/components/DealRecord.h"
 #include "tests/app/components/PlayedDeal.h"
 
 namespace lanterra {
@@ -64,8 +63,8 @@ TEST(DealRecordTest, RecordsTheRulesDoNotBearOutAreNotConsistent) {
     const Case rows[] = {
         {"points changed", [](json& j) { j["points"][0] = j["points"][0].get<float>() + 1; },
          "seat 0 ends otherwise than stored"},
-        {"places swapped",
-         [](json& j) { std::swap(j["places"][0], j["places"][1]); }, "ends otherwise than stored"},
+        {"places swapped", [](json& j) { std::swap(j["places"][0], j["places"][1]); },
+         "ends otherwise than stored"},
         {"a move by the wrong seat",
          [](json& j) { j["moves"][0][0] = (j["moves"][0][0].get<unsigned>() + 1) % 4; },
          "move 1 is not the turn of seat"},
@@ -108,8 +107,7 @@ TEST(DealRecordTest, WhatIsNoRecordIsRefusedWithTheReason) {
         {"three hands", [](json& j) { j["hands"].erase(3); }, "\"hands\" is missing or not a list"},
         {"a short hand", [](json& j) { j["hands"][2] = 7; }, "hand 2 is not thirteen cards"},
         {"a hand as text", [](json& j) { j["hands"][1] = "8191"; }, "hand 1 is not thirteen"},
-        {"two hands alike", [](json& j) { j["hands"][3] = j["hands"][0]; },
-         "hand 3 shares cards"},
+        {"two hands alike", [](json& j) { j["hands"][3] = j["hands"][0]; }, "hand 3 shares cards"},
         {"an opening the leader lacks",
          [](json& j) { j["opening"] = j["hands"][(j["first"].get<unsigned>() + 1) % 4]; },
          "\"opening\" holds cards"},

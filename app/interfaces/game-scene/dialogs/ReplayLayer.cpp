@@ -148,8 +148,8 @@ void ReplayLayer::showStep(std::size_t step) {
     const engine::tarn::State& state = steps_.at(step);
     for (unsigned seat = 0; seat < kPlayerCount; ++seat)
         showHand(hands_[seat], state.getCollection(seat));
-    showHand(table_, state.isNewRound() ? engine::tarn::CardCollection{}
-                                        : state.getWinningCollection());
+    showHand(table_,
+             state.isNewRound() ? engine::tarn::CardCollection{} : state.getWinningCollection());
     const bool moved = step > 0 && step <= moves_.size();
     setShown(passLabel_, moved && moves_[step - 1].cards.empty());
     if (stepLabel_ != nullptr) {
@@ -174,7 +174,7 @@ void ReplayLayer::showSeats() {
     for (unsigned seat = 0; seat < kPlayerCount; ++seat) {
         if (seats_[seat] != nullptr)
             seats_[seat]->setTextColor(moved && moves_[step_ - 1].seat == seat ? MoverColour
-                                                                                : SeatColour);
+                                                                               : SeatColour);
         if (places_[seat] == nullptr)
             continue;
         places_[seat]->setVisible(last);

@@ -82,8 +82,7 @@ protected:
 
 TEST_F(ReplayGameTest, AutoplayedDealsAreKeptAndReplayAsTheyEnded) {
     prepare();
-    const GameRun run =
-        play({"--open", "table-casino-new", "--autoplay", "1", "--deals", "3"});
+    const GameRun run = play({"--open", "table-casino-new", "--autoplay", "1", "--deals", "3"});
     ASSERT_EQ(run.status, 0) << run.err;
     const DealArchive archive(archivePath());
     ASSERT_EQ(archive.size(), 3u);

@@ -1,5 +1,3 @@
-#include "tools/cli/save/ReplayCommand.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 #include "platform/files/FileUtils.h"
 #include "tests/app/components/PlayedDeal.h"
 #include "tests/platform/files/TemporaryFolder.h"
+#include "tools/cli/save/ReplayCommand.h"
 
 namespace thirteen::cli {
 namespace {
