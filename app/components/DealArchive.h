@@ -41,7 +41,12 @@ public:
     // the reason in `error`, when there is no such deal or it does not read.
     std::optional<DealRecord> get(std::size_t back, std::string& error) const;
 
-    void startBackgroundWrites() { writer().startThread(); }
+    // Reads the file now (at start-up: the end of a deal never waits for the
+    // disk), and from then on writes it on a thread of its own.
+    void startBackgroundWrites() {
+        deals();
+        writer().startThread();
+    }
     void finishWrites() const {
         if (writer_)
             writer_->finish();
