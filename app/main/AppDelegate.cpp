@@ -5,6 +5,7 @@
 
 #include "app/common/LanguageSwitcher.h"
 #include "app/common/dialogs/AppRateManager.h"
+#include "app/components/DealArchive.h"
 #include "app/components/Preferences.h"
 #include "app/main/ResourcePackages.h"
 #include "app/services/DefaultServices.h"
@@ -52,6 +53,7 @@ bool AppDelegate::applicationDidFinishLaunching(stage::Size framePixels, std::st
     }
     // A frame never waits for the disk.
     store.startBackgroundWrites();
+    DealArchive::getInstance().startBackgroundWrites();
     AppRateManager::getInstance().initialize();
     registerDefaultServices();
     ResourcePackages::configure(

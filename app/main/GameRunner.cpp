@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/common/RunSettings.h"
+#include "app/components/DealArchive.h"
 #include "app/components/Preferences.h"
 #include "app/interfaces/launch-scene/LaunchScene.h"
 #include "app/main/DealMemory.h"
@@ -39,6 +40,7 @@ GameRunner::~GameRunner() {
     // What the run stored is in the file before the process ends, however
     // the run ended; the writer's thread is idle from here on.
     Preferences::getInstance().finishWrites();
+    DealArchive::getInstance().finishWrites();
     afterDraw_.reset();
     frameTimes_.reset();
     stage::Director::getInstance().reset();

@@ -47,6 +47,39 @@ core::EventDispatcher& TarnController::dispatcher() const {
     return *core::ControllerManager::getInstance().getEventDispatcher();
 }
 
+namespace {
+
+// Whether the one move of the seat to play leads from one step to the next;
+// a restored deal hangs below whatever the history held before it.
+bool leadsTo(const State& before, const State& after) {
+    if (before.isOver())
+        return false;
+    const unsigned seat = before.getNextPlayerIndex();
+    State next = before;
+    next.applyAction(Action{before.getCollection(seat) ^ after.getCollection(seat)});
+    return next == after;
+}
+
+}  // namespace
+
+std::vector<const State*> TarnController::getDealSteps() const {
+    using Leaf = core::StateLeaf<State>;
+    std::vector<const State*> steps;
+    for (auto leaf = stateTree_->getCurrentLeaf(); leaf && leaf->hasState();) {
+        const State* state = leaf->getState();
+        steps.push_back(state);
+        if (state->isNew()) {
+            std::reverse(steps.begin(), steps.end());
+            return steps;
+        }
+        auto parent = std::static_pointer_cast<Leaf>(leaf->undo().lock());
+        if (!parent || !parent->hasState() || !leadsTo(*parent->getState(), *state))
+            break;
+        leaf = parent;
+    }
+    return {};
+}
+
 void TarnController::newGame() {
     totalPoints_ = {};
     processCommand(command::NewGame(StateBuilder(pointMode_, rules_)));

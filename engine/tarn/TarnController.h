@@ -5,6 +5,7 @@
 // moves, and keeps the running totals of the points mode. Created paused.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/core/ControllerProtocol.h"
 #include "engine/core/GenericAiPack.h"
@@ -64,6 +65,10 @@ public:
         return stateTree_->getCurrentLeaf()->getState();
     }
     State* getCurrentState() override { return stateTree_->getCurrentLeaf()->getState(); }
+    // The deal in play step by step as it was played, from its dealt hands
+    // to now; empty when its start is not in the history (it was restored
+    // part-way through).
+    std::vector<const State*> getDealSteps() const;
     const Totals& getTotalPoints() const { return totalPoints_; }
     PointMode getPointMode() const { return pointMode_; }
     // The rules the next new match is dealt under; a loaded or continued

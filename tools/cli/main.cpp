@@ -3,6 +3,7 @@
 
 #include "tools/cli/Commands.h"
 #ifdef THIRTEEN_HAS_SAVE
+#include "tools/cli/save/ReplayCommand.h"
 #include "tools/cli/save/SaveCommand.h"
 #endif
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     std::vector<const thirteen::cli::Command*> extra;
 #ifdef THIRTEEN_HAS_SAVE
     extra.push_back(&thirteen::cli::saveCommand());
+    extra.push_back(&thirteen::cli::replayCommand());
 #endif
     return thirteen::cli::run({argv + 1, argv + argc}, io, extra);
 }

@@ -496,6 +496,7 @@ void ControlPanel::handleEvents() {
                 controller()->pause();
                 updateButtonState();
                 saver_.requestSave();
+                MatchSaver::archiveFinishedDeal();
             },
             Priority);
     } else if constexpr (Listener::kId == kStateSnapshotEvent) {

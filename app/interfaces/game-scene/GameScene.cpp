@@ -5,6 +5,7 @@
 #include "app/common/LanguageSwitcher.h"
 #include "app/common/RunSettings.h"
 #include "app/components/DataKey.h"
+#include "app/components/DealArchive.h"
 #include "app/components/Money.h"
 #include "app/components/PlayerProfile.h"
 #include "app/components/Preferences.h"
@@ -19,6 +20,7 @@
 #include "app/interfaces/game-scene/TableKeys.h"
 #include "app/interfaces/game-scene/TableNavigation.h"
 #include "app/interfaces/game-scene/dialogs/EndingScoreLayer.h"
+#include "app/interfaces/game-scene/dialogs/ReplayLayer.h"
 #include "app/interfaces/game-scene/nodes/AiPlayer.h"
 #include "app/interfaces/game-scene/nodes/SeatLoaders.h"
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
@@ -85,7 +87,7 @@ const char* const RightEdgeNodes[] = {"settingButton", "menuButton", "fastPlayBu
                                       "sortButton",    "hintButton", "historyButton"};
 const char* const MiddleNodes[] = {"background",      "logo",           "deck",
                                    "specialPlace",    "gameOverSprite", "continueButton",
-                                   "luckyStarButton", "gameOverButton"};
+                                   "luckyStarButton", "gameOverButton", "replayButton"};
 // Where the reason of an instant win stands, in shares of the scene: above
 // the button to the next deal, over the blank lower half of the cards the
 // top seat lays out, below the score board.
@@ -178,11 +180,12 @@ bool GameScene::onAssignCCBMemberVariable(stage::Ref*, const std::string& name, 
         name, node,
         {LANTERRA_MEMBER(deck_), LANTERRA_MEMBER(rankingBoard_), LANTERRA_MEMBER(controlPanel_),
          LANTERRA_MEMBER(fastPlayButton_), LANTERRA_MEMBER(luckyStarButton_),
-         LANTERRA_MEMBER(continueButton_), LANTERRA_MEMBER(availableSpace_),
-         LANTERRA_MEMBER(adsBackground_), LANTERRA_MEMBER(bettingLabel_),
-         LANTERRA_MEMBER(bettingButton_), LANTERRA_MEMBER(gameOverButton_),
-         LANTERRA_MEMBER(sortButton_), LANTERRA_MEMBER(hintButton_),
-         LANTERRA_MEMBER(historyButton_), LANTERRA_MEMBER(logoGame_)});
+         LANTERRA_MEMBER(continueButton_), LANTERRA_MEMBER(replayButton_),
+         LANTERRA_MEMBER(availableSpace_), LANTERRA_MEMBER(adsBackground_),
+         LANTERRA_MEMBER(bettingLabel_), LANTERRA_MEMBER(bettingButton_),
+         LANTERRA_MEMBER(gameOverButton_), LANTERRA_MEMBER(sortButton_),
+         LANTERRA_MEMBER(hintButton_), LANTERRA_MEMBER(historyButton_),
+         LANTERRA_MEMBER(logoGame_)});
 }
 
 bool GameScene::onResolveSelector(stage::Ref*, const std::string& selector, stage::Node*) {
@@ -193,6 +196,7 @@ bool GameScene::onResolveSelector(stage::Ref*, const std::string& selector, stag
                                      LANTERRA_HANDLER(GameScene::onFastPlayButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onLuckyStarButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onContinueButtonPressed),
+                                     LANTERRA_HANDLER(GameScene::onReplayButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onBettingButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onGameOverButtonPressed),
                                      LANTERRA_HANDLER(GameScene::onStatisticsButtonPressed),
@@ -260,8 +264,9 @@ void GameScene::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
     for (stage::Node* node :
          {static_cast<stage::Node*>(luckyStarButton_), static_cast<stage::Node*>(fastPlayButton_),
           static_cast<stage::Node*>(continueButton_), static_cast<stage::Node*>(gameOverButton_),
-          static_cast<stage::Node*>(sortButton_), static_cast<stage::Node*>(hintButton_),
-          static_cast<stage::Node*>(historyButton_), static_cast<stage::Node*>(userController_)})
+          static_cast<stage::Node*>(replayButton_), static_cast<stage::Node*>(sortButton_),
+          static_cast<stage::Node*>(hintButton_), static_cast<stage::Node*>(historyButton_),
+          static_cast<stage::Node*>(userController_)})
         setShown(node, false);
     auto* instantWin = InstantWinNotice::create();
     instantWin->setPositionNormalized({InstantWinX, InstantWinY});
@@ -420,6 +425,17 @@ void GameScene::onContinueButtonPressed() {
     restart();
 }
 
+void GameScene::onReplayButtonPressed() {
+    playClick();
+    std::string error;
+    const auto record = DealArchive::getInstance().get(0, error);
+    ReplayLayer* layer = record ? ReplayLayer::openNode() : nullptr;
+    if (layer == nullptr)
+        return;
+    layer->setRecord(*record);
+    layer->show();
+}
+
 void GameScene::onBettingButtonPressed() {
     playClick();
     navigation::openBettingDialog();
@@ -498,7 +514,7 @@ void GameScene::newGame() {
         controlPanel_->setSpeedMultiplier(FastForward, table::DealSpeed);
     for (stage::Node* node :
          {static_cast<stage::Node*>(gameOverButton_), static_cast<stage::Node*>(continueButton_),
-          static_cast<stage::Node*>(luckyStarButton_),
+          static_cast<stage::Node*>(luckyStarButton_), static_cast<stage::Node*>(replayButton_),
           static_cast<stage::Node*>(gameOverSprite_.get()),
           static_cast<stage::Node*>(specialSprite_.get())})
         setShown(node, false);
@@ -536,6 +552,7 @@ void GameScene::gameOver() {
     runAction(gx::Sequence::create()->delay(table::EndButtonsDelay)->then([this] {
         setShown(continueButton_, true);
         setShown(luckyStarButton_, offersLuckyStar());
+        setShown(replayButton_, DealArchive::getInstance().size() != 0);
         if (matchOver_)
             openFinalScore();
     }));

@@ -71,6 +71,7 @@ public:
     void onFastPlayButtonPressed();
     void onLuckyStarButtonPressed();
     void onContinueButtonPressed();
+    void onReplayButtonPressed();
     void onBettingButtonPressed();
     void onGameOverButtonPressed();
     void onStatisticsButtonPressed();
@@ -103,6 +104,7 @@ public:
     RankingBoard* getRankingBoard() const { return rankingBoard_; }
     stage::Button* getContinueButton() const { return continueButton_; }
     stage::Button* getLuckyStarButton() const { return luckyStarButton_; }
+    stage::Button* getReplayButton() const { return replayButton_; }
     stage::Button* getGameOverButton() const { return gameOverButton_; }
     stage::Button* getSortButton() const { return sortButton_; }
     stage::Button* getHintButton() const { return hintButton_; }
@@ -158,6 +160,7 @@ private:
     stage::Button* fastPlayButton_ = nullptr;
     stage::Button* luckyStarButton_ = nullptr;
     stage::Button* continueButton_ = nullptr;
+    stage::Button* replayButton_ = nullptr;
     stage::Widget* availableSpace_ = nullptr;
     stage::Widget* adsBackground_ = nullptr;
     stage::Text* bettingLabel_ = nullptr;

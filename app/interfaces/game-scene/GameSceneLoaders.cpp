@@ -5,6 +5,7 @@
 #include "app/interfaces/game-scene/RankingBoard.h"
 #include "app/interfaces/game-scene/RankingRow.h"
 #include "app/interfaces/game-scene/dialogs/EndingScoreLayer.h"
+#include "app/interfaces/game-scene/dialogs/ReplayLayer.h"
 #include "app/interfaces/game-scene/table/FinishingAnimation.h"
 #include "app/interfaces/game-scene/table/PlayCardContainer.h"
 #include "app/widgets/SceneLoader.h"
@@ -34,6 +35,10 @@ template <>
 struct SceneLoaderBase<EndingScoreLayer> {
     using type = gx::UiWidgetLoader;
 };
+template <>
+struct SceneLoaderBase<ReplayLayer> {
+    using type = gx::UiWidgetLoader;
+};
 
 void registerGameSceneLoaders(stage::NodeLoaderLibrary& library) {
     library.registerNodeLoader("RankingBoard", SceneLoader<RankingBoard>::loader());
@@ -41,6 +46,7 @@ void registerGameSceneLoaders(stage::NodeLoaderLibrary& library) {
     library.registerNodeLoader("FinishingAnimation", SceneLoader<FinishingAnimation>::loader());
     library.registerNodeLoader("PlayCardContainer", SceneLoader<PlayCardContainer>::loader());
     library.registerNodeLoader("EndingScoreLayer", SceneLoader<EndingScoreLayer>::loader());
+    library.registerNodeLoader("ReplayLayer", SceneLoader<ReplayLayer>::loader());
     // The scene and its panel are made for a mode; GameScene::openNode
     // registers them again with the visit's start flag and mode.
     GameScene::registerLoaders(library, true, engine::tarn::PointMode::Casino);

@@ -1,6 +1,8 @@
 #include "app/interfaces/game-scene/MatchSaver.h"
 
 #include "app/components/DataKey.h"
+#include "app/components/DealArchive.h"
+#include "app/components/GameClock.h"
 #include "app/components/GameData.h"
 #include "app/components/Preferences.h"
 #include "app/interfaces/game-scene/EventPacer.h"
@@ -55,6 +57,18 @@ void MatchSaver::abandonMove() {
     if (savePending_)
         Preferences::current().dropHeld();
     savePending_ = false;
+}
+
+// A deal resumed part-way has lost its first moves with the run that
+// played them: there is nothing whole to keep.
+void MatchSaver::archiveFinishedDeal() {
+    const TarnController* controller = getTarnController();
+    if (controller == nullptr)
+        return;
+    const auto record =
+        DealRecord::fromSteps(controller->getDealSteps(), GameClock::getInstance().now());
+    if (record)
+        DealArchive::getInstance().add(*record);
 }
 
 }  // namespace lanterra

@@ -28,6 +28,8 @@ public:
     // before it, so what the move stored is forgotten, to be paid again
     // when the move is played again.
     void abandonMove();
+    // The deal just finished goes to the deals kept for the replay.
+    static void archiveFinishedDeal();
 
 private:
     const std::vector<AiPlayer*>& seats_;

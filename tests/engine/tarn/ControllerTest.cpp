@@ -278,6 +278,39 @@ TEST_F(ControllerTest, ScoreTotalsAddUpOverDeals) {
     }
 }
 
+// The steps of the deal in play reach back to its dealing, over undone
+// moves and past the deal before it, and not past a restored deal's start.
+TEST_F(ControllerTest, DealStepsRunFromTheDealtHandsToNow) {
+    TarnController& controller = install(PointMode::Casino);
+    auto playRandomly = [&](int moves) {
+        for (int i = 0; i < moves && !controller.getCurrentState()->isOver(); ++i) {
+            State probe = *controller.getCurrentState();
+            const unsigned seat = probe.getNextPlayerIndex();
+            const CardCollection hand = probe.getCollection(seat);
+            probe.playRandomMove();
+            controller.applyAction(Action{hand ^ probe.getCollection(seat)});
+        }
+    };
+    controller.newGame();
+    const State dealt = *controller.getCurrentState();
+    playRandomly(5);
+    controller.undo();
+    controller.undo();
+    playRandomly(1);
+    auto steps = controller.getDealSteps();
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(*steps.front(), dealt);
+    EXPECT_EQ(steps.back(), controller.getCurrentState());
+    playRandomly(1000);
+    controller.continueGame();
+    playRandomly(3);
+    steps = controller.getDealSteps();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_TRUE(steps.front()->isNew());
+    controller.loadGame(*controller.getCurrentState());
+    EXPECT_TRUE(controller.getDealSteps().empty());
+}
+
 TEST_F(ControllerTest, RefreshRedrawsAtOnceAndAssignmentTellsNobody) {
     TarnController& controller = install(PointMode::Casino);
     controller.demoGame({cards("3s 9c"), cards("6s Jd"), cards("7d Kh"), cards("8c 9h")});

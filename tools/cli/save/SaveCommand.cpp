@@ -5,8 +5,8 @@
 #include "app/components/Preferences.h"
 #include "engine/core/Description.h"
 #include "gx/data/DataRegistry.h"
-#include "platform/core/base/Log.h"
 #include "tools/cli/Arguments.h"
+#include "tools/cli/save/QuietLog.h"
 #include "tools/cli/save/SaveItem.h"
 
 namespace thirteen::cli {
@@ -26,19 +26,6 @@ constexpr const char* kUsageText =
     "retired ids are refused. ID is the data id number; KEY the seat index of\n"
     "id 18. The default file is the user's save file (THIRTEEN_DATA_DIR\n"
     "overrides its folder).\n";
-
-// The store logs for the game's log; here each verb says what went wrong itself.
-class QuietLog {
-public:
-    QuietLog()
-        : previous_(
-              stage::Log::setSink([](stage::LogLevel, const std::string&, const std::string&) {})) {
-    }
-    ~QuietLog() { stage::Log::setSink(previous_); }
-
-private:
-    stage::Log::Sink previous_;
-};
 
 int failed(Io& io, const std::string& message) {
     io.err << "thirteen-cli: " << message << '\n';
