@@ -118,6 +118,19 @@ public:
         }
     }
 
+    // Whether the optimised mode answers the table with anything but a pass.
+    // Most passes are made on a single below the twos, which a mask answers.
+    bool canBeat() const {
+        if (Checker::isSingle(target_) && !target_.lowest().isTwo()) {
+            const Card t = target_.lowest();
+            return set_ == RuleSet::Standard ? (hand_.mask >> t.id >> 1) != 0
+                                             : betterSingles(t) != 0;
+        }
+        bool found = false;
+        findLegalMoves([&found](CardCollection c) { found |= !c.empty(); }, find_optimized_tag{});
+        return found;
+    }
+
     // --- finders of the optimised mode ---
 
     template <class F>
@@ -161,20 +174,13 @@ public:
         }
     }
 
+    // Highest first: the twos, then the higher cards of the single's suit.
     template <class F>
     void findBetterSingles(F&& deliver, find_optimized_tag) const {
         const Card t = target_.lowest();
-        for (std::uint64_t m = hand_.mask; m != 0;
+        for (std::uint64_t m = betterSingles(t); m != 0;
              m ^= core::bits::bit(core::bits::highestBit(m))) {
-            const Card c{core::bits::highestBit(m)};
-            if (c.rank() < t.rank())
-                break;
-            if (c.isTwo()) {
-                if (c.id > t.id)
-                    deliver(CardCollection::of(c));
-            } else if (c.isSameSuit(t) && t.rank() < c.rank()) {
-                deliver(CardCollection::of(c));
-            }
+            deliver(CardCollection{core::bits::bit(core::bits::highestBit(m))});
         }
         if (t.isTwo())
             findFoaks(deliver, find_tag{});
@@ -372,6 +378,9 @@ private:
 
     enum class Kind { None, Single, Pair, Triple, FourOfAKind, Sequence, DoubleSequence };
 
+    // One bit per rank in the suit of bit 0.
+    static constexpr std::uint64_t kEveryFourth = 0x1111111111111ull;
+
     static constexpr bool atLeastThree(unsigned n) { return n >= 3; }
     static constexpr bool exactlySix(unsigned n) { return n == 6; }
 
@@ -394,11 +403,19 @@ private:
     // One bit (the ♠ bit) for every rank the collection has a card of.
     static constexpr std::uint64_t presentRanks(CardCollection c) {
         const std::uint64_t m = c.mask;
-        return (m | (m >> 1) | (m >> 2) | (m >> 3)) & 0x1111111111111ull;
+        return (m | (m >> 1) | (m >> 2) | (m >> 3)) & kEveryFourth;
     }
 
     static constexpr CardCollection ofRank(unsigned rank, unsigned subset) {
         return CardCollection{std::uint64_t{subset} << (4 * rank)};
+    }
+
+    // Every card above a single two is a two; below the twos a single is
+    // beaten by a higher card of its suit or by any two.
+    std::uint64_t betterSingles(Card single) const {
+        const std::uint64_t above = ~((std::uint64_t{2} << single.id) - 1);
+        return hand_.mask & above &
+               (CardCollection::kTwosMask | (kEveryFourth << single.suit().value));
     }
 
     template <class F, class Predicate>

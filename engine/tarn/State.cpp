@@ -71,9 +71,12 @@ void State::play(unsigned seat, const Action& action, core::EventList* events) {
         return;
     }
     required_ = CardCollection{};
-    if (!winning_.empty() && !Checker::isGreaterThan(cards, winning_, rules_.set)) {
-        core::devlog::write("--collection--:%s \n", getDescription(cards).c_str());
-        core::devlog::write("--winningCollection_--:%s \n", getDescription(winning_).c_str());
+    // The table's moves come from outside; the search's from the generator.
+    if constexpr (WithEvents) {
+        if (!winning_.empty() && !Checker::isGreaterThan(cards, winning_, rules_.set)) {
+            core::devlog::write("--collection--:%s \n", getDescription(cards).c_str());
+            core::devlog::write("--winningCollection_--:%s \n", getDescription(winning_).c_str());
+        }
     }
     accumulatedPoints_ += Evaluator<P>::evaluate(winning_, rules_.set);
     const CardCollection previous = winning_;
@@ -150,6 +153,16 @@ void State::newRound(core::EventList* events) {
 // only one move exists); a seat has never been seen to hold more than a few
 // dozen moves, and the rare longer list is walked a second time instead.
 void State::playRandomMove(unsigned seat) {
+    playRandomMove(seat, core::random::threadGenerator());
+}
+
+void State::playOut() {
+    auto& generator = core::random::threadGenerator();
+    while (!isTerminal())
+        playRandomMove(nextPlayer_, generator);
+}
+
+void State::playRandomMove(unsigned seat, core::random::PlayoutGenerator& generator) {
     if (seat >= kPlayerCount)
         return;
     StaticVector<Action, 64> moves;
@@ -162,8 +175,7 @@ void State::playRandomMove(unsigned seat) {
     if (count == 1) {
         chosen = moves[0];
     } else if (count > 1) {
-        const std::uint32_t pick =
-            core::random::uniform(core::random::threadGenerator(), 0, count - 1);
+        const std::uint32_t pick = generator.below(count);
         if (pick < moves.size()) {
             chosen = moves[pick];
         } else {

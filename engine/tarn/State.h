@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Persistence.h"
+#include "engine/core/PlayoutGenerator.h"
 #include "engine/core/StateEventBase.h"
 #include "engine/core/StateProtocol.h"
 #include "engine/tarn/Action.h"
@@ -95,6 +96,8 @@ public:
     std::vector<Action> getActions() const { return getLegalMoves(nextPlayer_); }
     void applyAction(const Action& action);
     void applyRandomAction() { playRandomMove(); }
+    // Random moves to the end of the deal, on the thread's generator.
+    void playOut();
 
     // --- what the controller needs ---
     void applyAction(const Action& action, core::EventList* events);
@@ -113,6 +116,7 @@ public:
     std::vector<Action> getPossibleMoves(unsigned seat) const;
     void playRandomMove() { playRandomMove(nextPlayer_); }
     void playRandomMove(unsigned seat);
+    void playRandomMove(unsigned seat, core::random::PlayoutGenerator& generator);
 
     // --- settlement (with events when the list is given) ---
     template <class P, bool WithEvents = true>
