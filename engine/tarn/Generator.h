@@ -147,21 +147,21 @@ public:
     }
 
     // Each head is the top card of the sequences built down from it; a head
-    // one suit below the previous head of the same rank is skipped.
+    // one suit below the previous head of the same rank is skipped. The two
+    // lowest cards of the hand head nothing.
     template <class F, class Predicate>
     void findSequences(F&& deliver, find_optimized_tag, const Predicate& accept) const {
-        const unsigned n = hand_.size();
-        if (n < 3)
+        if (hand_.size() < 3)
             return;
-        const CardList cards = getCards<13>(hand_);
-        unsigned previous = n;
-        for (unsigned k = n; k-- > 2;) {
-            if (cards[k].isTwo())
+        unsigned previous = 64;  // no head yet
+        for (std::uint64_t heads = core::bits::clearLowest(core::bits::clearLowest(hand_.mask)) &
+                                   ~CardCollection::kTwosMask;
+             heads != 0; heads ^= core::bits::bit(core::bits::highestBit(heads))) {
+            const unsigned id = core::bits::highestBit(heads);
+            if (previous == id + 1)
                 continue;
-            if (previous < n && cards[previous].id == cards[k].id + 1)
-                continue;
-            deliverChainsFrom(cards, k, deliver, accept);
-            previous = k;
+            deliverChainsDown(Card{id}, deliver, accept);
+            previous = id;
         }
     }
 
@@ -336,15 +336,8 @@ public:
     void findSequences(F&& deliver, find_all_tag, const Predicate& accept) const {
         const CardList cards = getCards<13>(hand_);
         for (unsigned k = cards.size(); k-- > 0;) {
-            Card head = cards[k];
-            if (head.isTwo())
-                continue;
-            CardCollection chain = CardCollection::of(head);
-            for (unsigned id = head.id; id >= 4 && hand_.contains(Card{id - 4}); id -= 4) {
-                chain.insert(Card{id - 4});
-                if (accept(chain.size()))
-                    deliver(chain);
-            }
+            if (!cards[k].isTwo())
+                deliverChainsDown(cards[k], deliver, accept);
         }
     }
 
@@ -418,22 +411,14 @@ private:
                (CardCollection::kTwosMask | (kEveryFourth << single.suit().value));
     }
 
+    // The chains of the head's suit going down one rank at a time from it.
     template <class F, class Predicate>
-    static void deliverChainsFrom(const CardList& cards, unsigned k, F& deliver,
-                                  const Predicate& accept) {
-        Card bottom = cards[k];
-        CardCollection chain = CardCollection::of(bottom);
-        for (unsigned j = k; j-- > 0;) {
-            const Card c = cards[j];
-            unsigned gap = bottom.rank().value - c.rank().value;
-            if (gap == 1 && c.isSameSuit(bottom)) {
-                chain.insert(c);
-                bottom = c;
-                if (accept(chain.size()))
-                    deliver(chain);
-            } else if (gap > 1) {
-                return;
-            }
+    void deliverChainsDown(Card head, F& deliver, const Predicate& accept) const {
+        CardCollection chain = CardCollection::of(head);
+        for (unsigned id = head.id; id >= 4 && hand_.contains(Card{id - 4}); id -= 4) {
+            chain.insert(Card{id - 4});
+            if (accept(chain.size()))
+                deliver(chain);
         }
     }
 

@@ -165,6 +165,11 @@ private:
             return false;
         return !Checker::isOnly2AndFoaks(hand ^ play);
     }
+    // The cards that are neither twos nor of a four of a kind in the hand.
+    static constexpr CardCollection plainCards(CardCollection hand) {
+        const std::uint64_t foaks = Checker::completeRanks(hand) * 0xF;
+        return hand - CardCollection{foaks | CardCollection::kTwosMask};
+    }
     static unsigned following(unsigned seat) { return (seat + 1) % kPlayerCount; }
 
     std::array<PlayerState, kPlayerCount> players_{};
@@ -190,8 +195,11 @@ template <class Tag, class F>
     }
     const CardCollection hand = player.getCardCollection();
     const Generator generator(hand, winning_, rules_.set);
-    auto keepsPlayable = [hand, outOnTwos = rules_.outOnTwos](CardCollection c) {
-        return State::keepsPlayable(hand, c, outOnTwos);
+    // A play that leaves a card neither a two nor of a four of a kind keeps
+    // the hand playable; only the few others need the whole test.
+    auto keepsPlayable = [hand, plain = plainCards(hand),
+                          outOnTwos = rules_.outOnTwos](CardCollection c) {
+        return !(plain - c).empty() || State::keepsPlayable(hand, c, outOnTwos);
     };
     if (!required_.empty()) {
         if (Checker::is3DoiThong(required_)) {
