@@ -109,16 +109,25 @@ void State::pass(unsigned seat, core::EventList* events) {
     nextTurn<P, WithEvents>(events);
 }
 
+// The first seat after the last mover that is still in the round, or the
+// seat on top; a mask of the seats instead of a walk, whose branches a
+// play-out could not predict. Only a pass on lead, which no caller makes,
+// could leave no such seat: then the one after the last mover.
+unsigned State::nextSeatInRound() const {
+    unsigned open = 0;
+    for (unsigned seat = 0; seat < kPlayerCount; ++seat)
+        open |= static_cast<unsigned>(!isOutOfRound(seat)) << seat;
+    if (winningPlayer_ < kPlayerCount)
+        open |= 1u << winningPlayer_;
+    const unsigned start = following(lastPlayer_);
+    const unsigned ahead = ((open | open << kPlayerCount) >> start) & ((1u << kPlayerCount) - 1);
+    return ahead == 0 ? start : (start + core::bits::lowestBit(ahead)) % kPlayerCount;
+}
+
 template <class P, bool WithEvents>
 void State::nextTurn(core::EventList* events) {
     checkBombRound();
-    unsigned seat = following(lastPlayer_);
-    // Bounded: only a pass on lead, which no caller makes, could leave every
-    // seat out of a round that has no top combination.
-    for (unsigned step = 0; step < kPlayerCount && isOutOfRound(seat) && seat != winningPlayer_;
-         ++step) {
-        seat = following(seat);
-    }
+    const unsigned seat = nextSeatInRound();
     if (seat == winningPlayer_) {
         newRound<P, WithEvents>(events);
     } else {

@@ -156,6 +156,7 @@ private:
     }
     void checkBombRound() const;
     bool isOutOfRound(unsigned seat) const;
+    unsigned nextSeatInRound() const;
     bool isValid() const;
     bool loadRules(const KeyValueMap& map);
     template <class Tag, class F>
