@@ -121,14 +121,28 @@ public:
     // Whether the optimised mode answers the table with anything but a pass.
     // Most passes are made on a single below the twos, which a mask answers.
     bool canBeat() const {
-        if (Checker::isSingle(target_) && !target_.lowest().isTwo()) {
-            const Card t = target_.lowest();
-            return set_ == RuleSet::Standard ? (hand_.mask >> t.id >> 1) != 0
-                                             : betterSingles(t) != 0;
-        }
+        if (isSingleBelowTwos())
+            return singleAnswers() != 0;
         bool found = false;
         findLegalMoves([&found](CardCollection c) { found |= !c.empty(); }, find_optimized_tag{});
         return found;
+    }
+
+    // The table most often holds a single below the twos. Both sets answer
+    // it with the pass and then single cards only, one per card of this mask:
+    // the strict set from the highest card down, the standard set upwards.
+    bool isSingleBelowTwos() const {
+        return Checker::isSingle(target_) && !target_.lowest().isTwo();
+    }
+    std::uint64_t singleAnswers() const {
+        const Card t = target_.lowest();
+        return set_ == RuleSet::Standard ? hand_.mask & ~((std::uint64_t{2} << t.id) - 1)
+                                         : betterSingles(t);
+    }
+    // The answer delivered n-th after the pass (n below the mask's size).
+    Card singleAnswer(unsigned n) const {
+        const CardCollection answers{singleAnswers()};
+        return set_ == RuleSet::Standard ? answers[n] : answers[answers.size() - 1 - n];
     }
 
     // --- finders of the optimised mode ---

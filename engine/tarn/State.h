@@ -157,6 +157,7 @@ private:
     void checkBombRound() const;
     bool isOutOfRound(unsigned seat) const;
     unsigned nextSeatInRound() const;
+    bool answerSingleAtRandom(unsigned seat, core::random::PlayoutGenerator& random);
     bool isValid() const;
     bool loadRules(const KeyValueMap& map);
     template <class Tag, class F>
