@@ -198,24 +198,27 @@ void State::playRandomMove(unsigned seat, core::random::PlayoutGenerator& genera
     apply<false>(seat, chosen, nullptr);
 }
 
-// The answer to a single below the twos is drawn from the mask of the cards
-// that beat it, by the same one draw and in the same order as from the list:
-// the same move, without the list. A hand of fewer than two plain cards may
-// have an answer that would leave it only twos and four-of-a-kinds, which
-// the list leaves out; it takes the list.
-bool State::answerSingleAtRandom(unsigned seat, core::random::PlayoutGenerator& random) {
+std::optional<Generator> State::singleAnswers(unsigned seat) const {
     const PlayerState& player = players_[seat];
     if (player.isPassed() || !required_.empty())
-        return false;
+        return std::nullopt;
     const CardCollection hand = player.getCardCollection();
     const Generator generator(hand, winning_, rules_.set);
     if (!generator.isSingleBelowTwos() || plainCards(hand).size() < 2)
+        return std::nullopt;
+    return generator;
+}
+
+// The same one draw as from the list, and so the same move.
+bool State::answerSingleAtRandom(unsigned seat, core::random::PlayoutGenerator& random) {
+    const auto generator = singleAnswers(seat);
+    if (!generator)
         return false;
-    const unsigned count = 1 + core::bits::count(generator.singleAnswers());
+    const unsigned count = 1 + core::bits::count(generator->singleAnswers());
     const unsigned pick = count == 1 ? 0 : random.below(count);
     const Action chosen =
         pick == 0 ? Action::createPassAction()
-                  : Action::createPlayAction(CardCollection::of(generator.singleAnswer(pick - 1)));
+                  : Action::createPlayAction(CardCollection::of(generator->singleAnswer(pick - 1)));
     apply<false>(seat, chosen, nullptr);
     return true;
 }

@@ -10,6 +10,7 @@
 // constants of that mode.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Persistence.h"
@@ -113,6 +114,12 @@ public:
     template <class Tag, class F>
     void findMoves(unsigned seat, F&& deliver) const;
     std::vector<Action> getLegalMoves(unsigned seat) const;
+    // The most common answer, to a single below the twos, without the list:
+    // the generator whose single answers are exactly the seat's moves after
+    // the pass, in their order. None when the seat's moves are not that (it
+    // passed, or the table holds something else), or when its hand has fewer
+    // than two plain cards and the list may leave some of them out.
+    std::optional<Generator> singleAnswers(unsigned seat) const;
     std::vector<Action> getPossibleMoves(unsigned seat) const;
     void playRandomMove() { playRandomMove(nextPlayer_); }
     void playRandomMove(unsigned seat);
