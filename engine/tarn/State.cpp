@@ -172,7 +172,14 @@ void State::playOut() {
 }
 
 void State::playRandomMove(unsigned seat, core::random::PlayoutGenerator& generator) {
-    if (seat >= kPlayerCount || answerSingleAtRandom(seat, generator))
+    if (seat >= kPlayerCount)
+        return;
+    // A seat out of the round has the pass alone, and spends no draw on it.
+    if (players_[seat].isPassed()) {
+        apply<false>(seat, Action::createPassAction(), nullptr);
+        return;
+    }
+    if (answerSingleAtRandom(seat, generator))
         return;
     StaticVector<Action, 64> moves;
     std::uint32_t count = 0;

@@ -68,7 +68,8 @@ CardCollection lowestPlay(const State& state, unsigned seat, bool mayUseSpecials
 
 Action sheddingPlay(const State& state) {
     const unsigned seat = state.getNextPlayerIndex();
-    if (seat >= kPlayerCount || state.isOver())
+    // A seat out of the round may only pass: about half the moves of a deal.
+    if (seat >= kPlayerCount || state.isOver() || state.isPassed(seat))
         return Action::createPassAction();
     const CardCollection table = state.getWinningCollection();
     const bool mayUseSpecials = table.twoCount() > 0 ||
