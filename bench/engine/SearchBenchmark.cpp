@@ -1,5 +1,6 @@
 // The computer player's search on real deals: iterations per second of one
-// worker from an opening lead and from a mid-deal answer, and whole decisions
+// worker from an opening lead and from a mid-deal answer, and from each kind
+// of position that leaves a choice, and whole decisions
 // at each level at the table's usual speed (0.5) from an opening lead, a free
 // lead and an answer, with the iterations each search reached against its cap.
 #include <benchmark/benchmark.h>
@@ -103,6 +104,19 @@ State decisionPosition(Position position) {
             return state;
     }
 }
+
+// Iterations per second of one worker from each position with a choice,
+// 3000 iterations a search: the opening lead (0), a free lead (1) and an
+// answer to a play (2).
+void BM_SearchChoice(benchmark::State& bench) {
+    const State state = decisionPosition(static_cast<Position>(bench.range(1)));
+    bench.counters["legal_moves"] = static_cast<double>(state.getActions().size());
+    searchFrom(bench, state);
+}
+BENCHMARK(BM_SearchChoice)
+    ->ArgsProduct({{3000}, {0, 1, 2}})
+    ->ArgNames({"iterations", "position"})
+    ->Unit(benchmark::kMillisecond);
 
 // A whole decision as a seat makes it: the level's searches and iterations,
 // within its thinking time at the usual speed (0.5), from an opening lead (0),

@@ -19,7 +19,7 @@ Injected& injected() {
 }
 
 struct ThreadGenerator {
-    std::minstd_rand generator;
+    PlayoutGenerator generator;
     std::uint32_t seededGeneration = ~0u;  // the injection it was seeded under
 };
 
@@ -52,7 +52,7 @@ void injectSeed(std::uint64_t seed) {
     state.generation.fetch_add(1, std::memory_order_release);
 }
 
-std::minstd_rand& threadGenerator() {
+PlayoutGenerator& threadGenerator() {
     ThreadGenerator& local = threadLocal();
     auto generation = injected().generation.load(std::memory_order_relaxed);
     if (generation != local.seededGeneration) {
@@ -65,7 +65,7 @@ std::minstd_rand& threadGenerator() {
 void seedThreadGenerator(std::uint64_t value) {
     ThreadGenerator& local = threadLocal();
     local.seededGeneration = injected().generation.load(std::memory_order_relaxed);
-    local.generator.seed(reduceSeed(value));
+    local.generator.seed(value);
 }
 
 }  // namespace engine::core::random

@@ -118,6 +118,33 @@ public:
         }
     }
 
+    // Whether the optimised mode answers the table with anything but a pass.
+    // Most passes are made on a single below the twos, which a mask answers.
+    bool canBeat() const {
+        if (isSingleBelowTwos())
+            return singleAnswers() != 0;
+        bool found = false;
+        findLegalMoves([&found](CardCollection c) { found |= !c.empty(); }, find_optimized_tag{});
+        return found;
+    }
+
+    // The table most often holds a single below the twos. Both sets answer
+    // it with the pass and then single cards only, one per card of this mask:
+    // the strict set from the highest card down, the standard set upwards.
+    bool isSingleBelowTwos() const {
+        return Checker::isSingle(target_) && !target_.lowest().isTwo();
+    }
+    std::uint64_t singleAnswers() const {
+        const Card t = target_.lowest();
+        return set_ == RuleSet::Standard ? hand_.mask & ~((std::uint64_t{2} << t.id) - 1)
+                                         : betterSingles(t);
+    }
+    // The answer delivered n-th after the pass (n below the mask's size).
+    Card singleAnswer(unsigned n) const {
+        const CardCollection answers{singleAnswers()};
+        return set_ == RuleSet::Standard ? answers[n] : answers[answers.size() - 1 - n];
+    }
+
     // --- finders of the optimised mode ---
 
     template <class F>
@@ -134,21 +161,21 @@ public:
     }
 
     // Each head is the top card of the sequences built down from it; a head
-    // one suit below the previous head of the same rank is skipped.
+    // one suit below the previous head of the same rank is skipped. The two
+    // lowest cards of the hand head nothing.
     template <class F, class Predicate>
     void findSequences(F&& deliver, find_optimized_tag, const Predicate& accept) const {
-        const unsigned n = hand_.size();
-        if (n < 3)
+        if (hand_.size() < 3)
             return;
-        const CardList cards = getCards<13>(hand_);
-        unsigned previous = n;
-        for (unsigned k = n; k-- > 2;) {
-            if (cards[k].isTwo())
+        unsigned previous = 64;  // no head yet
+        for (std::uint64_t heads = core::bits::clearLowest(core::bits::clearLowest(hand_.mask)) &
+                                   ~CardCollection::kTwosMask;
+             heads != 0; heads ^= core::bits::bit(core::bits::highestBit(heads))) {
+            const unsigned id = core::bits::highestBit(heads);
+            if (previous == id + 1)
                 continue;
-            if (previous < n && cards[previous].id == cards[k].id + 1)
-                continue;
-            deliverChainsFrom(cards, k, deliver, accept);
-            previous = k;
+            deliverChainsDown(Card{id}, deliver, accept);
+            previous = id;
         }
     }
 
@@ -161,20 +188,13 @@ public:
         }
     }
 
+    // Highest first: the twos, then the higher cards of the single's suit.
     template <class F>
     void findBetterSingles(F&& deliver, find_optimized_tag) const {
         const Card t = target_.lowest();
-        for (std::uint64_t m = hand_.mask; m != 0;
+        for (std::uint64_t m = betterSingles(t); m != 0;
              m ^= core::bits::bit(core::bits::highestBit(m))) {
-            const Card c{core::bits::highestBit(m)};
-            if (c.rank() < t.rank())
-                break;
-            if (c.isTwo()) {
-                if (c.id > t.id)
-                    deliver(CardCollection::of(c));
-            } else if (c.isSameSuit(t) && t.rank() < c.rank()) {
-                deliver(CardCollection::of(c));
-            }
+            deliver(CardCollection{core::bits::bit(core::bits::highestBit(m))});
         }
         if (t.isTwo())
             findFoaks(deliver, find_tag{});
@@ -330,15 +350,8 @@ public:
     void findSequences(F&& deliver, find_all_tag, const Predicate& accept) const {
         const CardList cards = getCards<13>(hand_);
         for (unsigned k = cards.size(); k-- > 0;) {
-            Card head = cards[k];
-            if (head.isTwo())
-                continue;
-            CardCollection chain = CardCollection::of(head);
-            for (unsigned id = head.id; id >= 4 && hand_.contains(Card{id - 4}); id -= 4) {
-                chain.insert(Card{id - 4});
-                if (accept(chain.size()))
-                    deliver(chain);
-            }
+            if (!cards[k].isTwo())
+                deliverChainsDown(cards[k], deliver, accept);
         }
     }
 
@@ -372,6 +385,9 @@ private:
 
     enum class Kind { None, Single, Pair, Triple, FourOfAKind, Sequence, DoubleSequence };
 
+    // One bit per rank in the suit of bit 0.
+    static constexpr std::uint64_t kEveryFourth = 0x1111111111111ull;
+
     static constexpr bool atLeastThree(unsigned n) { return n >= 3; }
     static constexpr bool exactlySix(unsigned n) { return n == 6; }
 
@@ -394,29 +410,29 @@ private:
     // One bit (the ♠ bit) for every rank the collection has a card of.
     static constexpr std::uint64_t presentRanks(CardCollection c) {
         const std::uint64_t m = c.mask;
-        return (m | (m >> 1) | (m >> 2) | (m >> 3)) & 0x1111111111111ull;
+        return (m | (m >> 1) | (m >> 2) | (m >> 3)) & kEveryFourth;
     }
 
     static constexpr CardCollection ofRank(unsigned rank, unsigned subset) {
         return CardCollection{std::uint64_t{subset} << (4 * rank)};
     }
 
+    // Every card above a single two is a two; below the twos a single is
+    // beaten by a higher card of its suit or by any two.
+    std::uint64_t betterSingles(Card single) const {
+        const std::uint64_t above = ~((std::uint64_t{2} << single.id) - 1);
+        return hand_.mask & above &
+               (CardCollection::kTwosMask | (kEveryFourth << single.suit().value));
+    }
+
+    // The chains of the head's suit going down one rank at a time from it.
     template <class F, class Predicate>
-    static void deliverChainsFrom(const CardList& cards, unsigned k, F& deliver,
-                                  const Predicate& accept) {
-        Card bottom = cards[k];
-        CardCollection chain = CardCollection::of(bottom);
-        for (unsigned j = k; j-- > 0;) {
-            const Card c = cards[j];
-            unsigned gap = bottom.rank().value - c.rank().value;
-            if (gap == 1 && c.isSameSuit(bottom)) {
-                chain.insert(c);
-                bottom = c;
-                if (accept(chain.size()))
-                    deliver(chain);
-            } else if (gap > 1) {
-                return;
-            }
+    void deliverChainsDown(Card head, F& deliver, const Predicate& accept) const {
+        CardCollection chain = CardCollection::of(head);
+        for (unsigned id = head.id; id >= 4 && hand_.contains(Card{id - 4}); id -= 4) {
+            chain.insert(Card{id - 4});
+            if (accept(chain.size()))
+                deliver(chain);
         }
     }
 

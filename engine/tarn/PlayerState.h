@@ -35,13 +35,8 @@ public:
         } else if (!passedBomb_) {
             passedBomb_ = true;
         }
-        if (!shouldCompensate_) {
-            bool canBeat = false;
-            Generator(collection_, winning, set)
-                .findLegalMoves([&canBeat](CardCollection c) { canBeat |= !c.empty(); },
-                                find_optimized_tag{});
-            shouldCompensate_ = canBeat;
-        }
+        if (!shouldCompensate_)
+            shouldCompensate_ = Generator(collection_, winning, set).canBeat();
     }
     // What a seat that cannot see this hand may assume: no such pass.
     void forgetCompensation() { shouldCompensate_ = false; }

@@ -112,9 +112,11 @@ private:
         return m & ~lower;
     }
 
+    // Rank by rank upwards, over the ranks the hand holds (one lowest card each).
     template <class F>
     void findGroups(F& deliver) const {
-        for (unsigned rank = 0; rank <= kTwoRank; ++rank) {
+        for (std::uint64_t ranks = lowest_; ranks != 0; ranks = core::bits::clearLowest(ranks)) {
+            const unsigned rank = core::bits::lowestBit(ranks) / 4;
             const auto& list = order::kGroupsByTopCard[hand_.suitsOfRank(rank)];
             for (unsigned i = 0; i < list.count; ++i)
                 deliver(ofRank(rank, list.subsets[i]));

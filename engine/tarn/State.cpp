@@ -71,9 +71,12 @@ void State::play(unsigned seat, const Action& action, core::EventList* events) {
         return;
     }
     required_ = CardCollection{};
-    if (!winning_.empty() && !Checker::isGreaterThan(cards, winning_, rules_.set)) {
-        core::devlog::write("--collection--:%s \n", getDescription(cards).c_str());
-        core::devlog::write("--winningCollection_--:%s \n", getDescription(winning_).c_str());
+    // The table's moves come from outside; the search's from the generator.
+    if constexpr (WithEvents) {
+        if (!winning_.empty() && !Checker::isGreaterThan(cards, winning_, rules_.set)) {
+            core::devlog::write("--collection--:%s \n", getDescription(cards).c_str());
+            core::devlog::write("--winningCollection_--:%s \n", getDescription(winning_).c_str());
+        }
     }
     accumulatedPoints_ += Evaluator<P>::evaluate(winning_, rules_.set);
     const CardCollection previous = winning_;
@@ -106,16 +109,25 @@ void State::pass(unsigned seat, core::EventList* events) {
     nextTurn<P, WithEvents>(events);
 }
 
+// The first seat after the last mover that is still in the round, or the
+// seat on top; a mask of the seats instead of a walk, whose branches a
+// play-out could not predict. Only a pass on lead, which no caller makes,
+// could leave no such seat: then the one after the last mover.
+unsigned State::nextSeatInRound() const {
+    unsigned open = 0;
+    for (unsigned seat = 0; seat < kPlayerCount; ++seat)
+        open |= static_cast<unsigned>(!isOutOfRound(seat)) << seat;
+    if (winningPlayer_ < kPlayerCount)
+        open |= 1u << winningPlayer_;
+    const unsigned start = following(lastPlayer_);
+    const unsigned ahead = ((open | open << kPlayerCount) >> start) & ((1u << kPlayerCount) - 1);
+    return ahead == 0 ? start : (start + core::bits::lowestBit(ahead)) % kPlayerCount;
+}
+
 template <class P, bool WithEvents>
 void State::nextTurn(core::EventList* events) {
     checkBombRound();
-    unsigned seat = following(lastPlayer_);
-    // Bounded: only a pass on lead, which no caller makes, could leave every
-    // seat out of a round that has no top combination.
-    for (unsigned step = 0; step < kPlayerCount && isOutOfRound(seat) && seat != winningPlayer_;
-         ++step) {
-        seat = following(seat);
-    }
+    const unsigned seat = nextSeatInRound();
     if (seat == winningPlayer_) {
         newRound<P, WithEvents>(events);
     } else {
@@ -150,7 +162,24 @@ void State::newRound(core::EventList* events) {
 // only one move exists); a seat has never been seen to hold more than a few
 // dozen moves, and the rare longer list is walked a second time instead.
 void State::playRandomMove(unsigned seat) {
+    playRandomMove(seat, core::random::threadGenerator());
+}
+
+void State::playOut() {
+    auto& generator = core::random::threadGenerator();
+    while (!isTerminal())
+        playRandomMove(nextPlayer_, generator);
+}
+
+void State::playRandomMove(unsigned seat, core::random::PlayoutGenerator& generator) {
     if (seat >= kPlayerCount)
+        return;
+    // A seat out of the round has the pass alone, and spends no draw on it.
+    if (players_[seat].isPassed()) {
+        apply<false>(seat, Action::createPassAction(), nullptr);
+        return;
+    }
+    if (answerSingleAtRandom(seat, generator))
         return;
     StaticVector<Action, 64> moves;
     std::uint32_t count = 0;
@@ -162,8 +191,7 @@ void State::playRandomMove(unsigned seat) {
     if (count == 1) {
         chosen = moves[0];
     } else if (count > 1) {
-        const std::uint32_t pick =
-            core::random::uniform(core::random::threadGenerator(), 0, count - 1);
+        const std::uint32_t pick = generator.below(count);
         if (pick < moves.size()) {
             chosen = moves[pick];
         } else {
@@ -175,6 +203,31 @@ void State::playRandomMove(unsigned seat) {
         }
     }
     apply<false>(seat, chosen, nullptr);
+}
+
+std::optional<Generator> State::singleAnswers(unsigned seat) const {
+    const PlayerState& player = players_[seat];
+    if (player.isPassed() || !required_.empty())
+        return std::nullopt;
+    const CardCollection hand = player.getCardCollection();
+    const Generator generator(hand, winning_, rules_.set);
+    if (!generator.isSingleBelowTwos() || plainCards(hand).size() < 2)
+        return std::nullopt;
+    return generator;
+}
+
+// The same one draw as from the list, and so the same move.
+bool State::answerSingleAtRandom(unsigned seat, core::random::PlayoutGenerator& random) {
+    const auto generator = singleAnswers(seat);
+    if (!generator)
+        return false;
+    const unsigned count = 1 + core::bits::count(generator->singleAnswers());
+    const unsigned pick = count == 1 ? 0 : random.below(count);
+    const Action chosen =
+        pick == 0 ? Action::createPassAction()
+                  : Action::createPlayAction(CardCollection::of(generator->singleAnswer(pick - 1)));
+    apply<false>(seat, chosen, nullptr);
+    return true;
 }
 
 State::EventPointer State::newGameEvent() const {

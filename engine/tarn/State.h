@@ -10,9 +10,11 @@
 // constants of that mode.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Persistence.h"
+#include "engine/core/PlayoutGenerator.h"
 #include "engine/core/StateEventBase.h"
 #include "engine/core/StateProtocol.h"
 #include "engine/tarn/Action.h"
@@ -95,6 +97,8 @@ public:
     std::vector<Action> getActions() const { return getLegalMoves(nextPlayer_); }
     void applyAction(const Action& action);
     void applyRandomAction() { playRandomMove(); }
+    // Random moves to the end of the deal, on the thread's generator.
+    void playOut();
 
     // --- what the controller needs ---
     void applyAction(const Action& action, core::EventList* events);
@@ -110,9 +114,16 @@ public:
     template <class Tag, class F>
     void findMoves(unsigned seat, F&& deliver) const;
     std::vector<Action> getLegalMoves(unsigned seat) const;
+    // The most common answer, to a single below the twos, without the list:
+    // the generator whose single answers are exactly the seat's moves after
+    // the pass, in their order. None when the seat's moves are not that (it
+    // passed, or the table holds something else), or when its hand has fewer
+    // than two plain cards and the list may leave some of them out.
+    std::optional<Generator> singleAnswers(unsigned seat) const;
     std::vector<Action> getPossibleMoves(unsigned seat) const;
     void playRandomMove() { playRandomMove(nextPlayer_); }
     void playRandomMove(unsigned seat);
+    void playRandomMove(unsigned seat, core::random::PlayoutGenerator& generator);
 
     // --- settlement (with events when the list is given) ---
     template <class P, bool WithEvents = true>
@@ -152,6 +163,8 @@ private:
     }
     void checkBombRound() const;
     bool isOutOfRound(unsigned seat) const;
+    unsigned nextSeatInRound() const;
+    bool answerSingleAtRandom(unsigned seat, core::random::PlayoutGenerator& random);
     bool isValid() const;
     bool loadRules(const KeyValueMap& map);
     template <class Tag, class F>
@@ -160,6 +173,11 @@ private:
         if (!outOnTwos && Checker::goesOutOnTwos(hand, play))
             return false;
         return !Checker::isOnly2AndFoaks(hand ^ play);
+    }
+    // The cards that are neither twos nor of a four of a kind in the hand.
+    static constexpr CardCollection plainCards(CardCollection hand) {
+        const std::uint64_t foaks = Checker::completeRanks(hand) * 0xF;
+        return hand - CardCollection{foaks | CardCollection::kTwosMask};
     }
     static unsigned following(unsigned seat) { return (seat + 1) % kPlayerCount; }
 
@@ -186,8 +204,11 @@ template <class Tag, class F>
     }
     const CardCollection hand = player.getCardCollection();
     const Generator generator(hand, winning_, rules_.set);
-    auto keepsPlayable = [hand, outOnTwos = rules_.outOnTwos](CardCollection c) {
-        return State::keepsPlayable(hand, c, outOnTwos);
+    // A play that leaves a card neither a two nor of a four of a kind keeps
+    // the hand playable; only the few others need the whole test.
+    auto keepsPlayable = [hand, plain = plainCards(hand),
+                          outOnTwos = rules_.outOnTwos](CardCollection c) {
+        return !(plain - c).empty() || State::keepsPlayable(hand, c, outOnTwos);
     };
     if (!required_.empty()) {
         if (Checker::is3DoiThong(required_)) {

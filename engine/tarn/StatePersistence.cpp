@@ -36,7 +36,11 @@ bool State::load(const KeyValueMap& map) {
          engine::load(map, "point_mode", pointMode_);
     for (unsigned seat = kPlayerCount; ok && seat-- > 0;)
         ok = players_[seat].load(seat, map);
-    return ok && loadRules(map) && isValid();
+    if (!ok || !loadRules(map) || !isValid())
+        return false;
+    // The cache is not stored; filled now, a loaded deal equals the one saved.
+    checkBombRound();
+    return true;
 }
 
 // A deal stored before rules could be chosen has no key and is played by

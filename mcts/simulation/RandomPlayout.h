@@ -1,8 +1,9 @@
 #pragma once
 // The default play-out: from the node's state, the player to move makes a
 // uniformly random legal move (the state's own applyRandomAction) until the
-// game ends. A game may hand the tree a guided play-out instead: any type
-// with the same play operation, returning the final state.
+// game ends; a state that plays a whole play-out itself (playOut) does so in
+// one call, and may then keep what every move would look up. A game may hand the tree a guided
+// play-out instead: any type with the same play operation, returning the final state.
 #include <concepts>
 
 #include "mcts/StateProtocol.h"
@@ -18,8 +19,12 @@ struct RandomPlayout {
     template <detail::PlayableState S>
     S play(const S& start) const {
         S state = start;
-        while (!state.isTerminal()) {
-            state.applyRandomAction();
+        if constexpr (requires { state.playOut(); }) {
+            state.playOut();
+        } else {
+            while (!state.isTerminal()) {
+                state.applyRandomAction();
+            }
         }
         return state;
     }

@@ -9,8 +9,8 @@ State GuidedPlayout::play(const State& start) const {
     State state = start;
     auto& generator = core::random::threadGenerator();
     while (!state.isTerminal()) {
-        if (core::random::uniform(generator, 0, kRandomShare - 1) == 0) {
-            state.playRandomMove();
+        if (generator.below(kRandomShare) == 0) {
+            state.playRandomMove(state.getNextPlayerIndex(), generator);
         } else {
             state.applyAction(sheddingPlay(state));
         }

@@ -24,8 +24,9 @@ unsigned fewestOpponentCards(const State& state, unsigned seat) {
     return fewest;
 }
 
-// The lowest play, specials included only when allowed; empty for none.
-CardCollection lowestPlay(const State& state, unsigned seat, bool mayUseSpecials) {
+}  // namespace
+
+CardCollection lowestListedPlay(const State& state, unsigned seat, bool mayUseSpecials) {
     CardCollection best;
     int bestCost = 0;
     state.findMoves<find_optimized_tag>(seat, [&](const Action& move) {
@@ -42,11 +43,33 @@ CardCollection lowestPlay(const State& state, unsigned seat, bool mayUseSpecials
     return best;
 }
 
+namespace {
+
+// The cheapest single answer: the lowest card below the twos (one to a rank
+// under the strict set, the lowest of its rank offered first under the
+// standard one), else the two offered first.
+CardCollection lowestSingleAnswer(const Generator& generator, bool mayUseSpecials) {
+    const CardCollection answers{generator.singleAnswers()};
+    const CardCollection belowTwos = answers - CardCollection{CardCollection::kTwosMask};
+    if (!belowTwos.empty())
+        return CardCollection::of(belowTwos.lowest());
+    if (answers.empty() || !mayUseSpecials)
+        return CardCollection{};
+    return CardCollection::of(generator.singleAnswer(0));
+}
+
 }  // namespace
+
+CardCollection lowestPlay(const State& state, unsigned seat, bool mayUseSpecials) {
+    if (const auto generator = state.singleAnswers(seat))
+        return lowestSingleAnswer(*generator, mayUseSpecials);
+    return lowestListedPlay(state, seat, mayUseSpecials);
+}
 
 Action sheddingPlay(const State& state) {
     const unsigned seat = state.getNextPlayerIndex();
-    if (seat >= kPlayerCount || state.isOver())
+    // A seat out of the round may only pass: about half the moves of a deal.
+    if (seat >= kPlayerCount || state.isOver() || state.isPassed(seat))
         return Action::createPassAction();
     const CardCollection table = state.getWinningCollection();
     const bool mayUseSpecials = table.twoCount() > 0 ||

@@ -15,4 +15,10 @@ namespace engine::tarn {
 
 Action sheddingPlay(const State& state);
 
+// The lowest play, specials included only when allowed; empty for none.
+// From the seat's list of moves, or from the cards that answer a single
+// below the twos when that is all the list would hold: the same play.
+CardCollection lowestPlay(const State& state, unsigned seat, bool mayUseSpecials);
+CardCollection lowestListedPlay(const State& state, unsigned seat, bool mayUseSpecials);
+
 }  // namespace engine::tarn

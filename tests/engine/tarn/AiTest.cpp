@@ -183,6 +183,28 @@ TEST(CheapPlayTest, PlaysLowAndKeepsTwosForLater) {
 
 // The shedding play leads low and long, answers low, and keeps its twos and
 // bombs until its own or an opponent's hand is nearly out.
+// The shortcut for a single on the table finds the play the list finds, in
+// every position random play-outs reach, with specials allowed or not.
+TEST(SheddingPlayTest, TheLowestPlayIsTheListsLowest) {
+    for (RuleSet set : {RuleSet::Strict, RuleSet::Standard}) {
+        SCOPED_TRACE(Rules::name(set));
+        core::random::injectSeed(31);
+        for (unsigned deal = 0; deal < 100; ++deal) {
+            State state = StateBuilder(PointMode::Casino, Rules{set}).build();
+            while (!state.isTerminal()) {
+                const unsigned seat = state.getNextPlayerIndex();
+                for (bool specials : {false, true}) {
+                    ASSERT_EQ(lowestPlay(state, seat, specials),
+                              lowestListedPlay(state, seat, specials))
+                        << getDescription(state.getCollection(seat)) << " on "
+                        << getDescription(state.getWinningCollection());
+                }
+                state.playRandomMove();
+            }
+        }
+    }
+}
+
 TEST(SheddingPlayTest, LeadsLowAndLongAndKeepsSpecialsForTheEnd) {
     const PolicyCase cases[] = {
         {{"4s 4c 9h Jd Jc", "7s 7c 7d", "8s 8c 8d", "Qd Qh Qc"},

@@ -70,6 +70,46 @@ TEST(GeneratorTest, OptimisedDeliveryOrder) {
     }
 }
 
+// The quick answer to "can this hand beat the table" must be the answer the
+// move list gives: every single on the table against random hands under both
+// sets, and every table met in random play-outs.
+TEST(GeneratorTest, CanBeatAgreesWithTheAnswers) {
+    auto answers = [](const Generator& generator) {
+        bool found = false;
+        generator.findLegalMoves([&found](CardCollection c) { found |= !c.empty(); },
+                                 find_optimized_tag{});
+        return found;
+    };
+    std::mt19937_64 draw(5);
+    for (RuleSet set : {RuleSet::Strict, RuleSet::Standard}) {
+        SCOPED_TRACE(Rules::name(set));
+        for (unsigned id = 0; id < 52; ++id) {
+            const CardCollection single = CardCollection::of(Card{id});
+            for (unsigned round = 0; round < 200; ++round) {
+                const CardCollection hand{draw() & draw() & CardCollection::kDeckMask &
+                                          ~single.mask};
+                const Generator generator(hand, single, set);
+                ASSERT_EQ(generator.canBeat(), answers(generator))
+                    << getDescription(hand) << " on " << getDescription(single);
+            }
+        }
+        core::random::injectSeed(17);
+        for (unsigned deal = 0; deal < 200; ++deal) {
+            State state = StateBuilder(PointMode::Casino, Rules{set}).build();
+            while (!state.isTerminal()) {
+                const CardCollection table = state.getWinningCollection();
+                for (unsigned seat = 0; seat < kPlayerCount && !table.empty(); ++seat) {
+                    const Generator generator(state.getCollection(seat), table, set);
+                    ASSERT_EQ(generator.canBeat(), answers(generator))
+                        << getDescription(state.getCollection(seat)) << " on "
+                        << getDescription(table);
+                }
+                state.playRandomMove();
+            }
+        }
+    }
+}
+
 TEST(GeneratorTest, OptimisedSequencesFromHeads) {
     auto sequences = [](const char* hand) {
         List out;

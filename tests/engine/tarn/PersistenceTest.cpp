@@ -45,6 +45,24 @@ TEST(PersistenceTest, SaveAndLoadReproduceTheDeal) {
     EXPECT_EQ(loaded, state);
 }
 
+// Whether the round is one of twos and bombs is known after every move; a
+// loaded deal must know it as well, without being asked first.
+TEST(PersistenceTest, ALoadedDealKnowsItsBombRound) {
+    struct Case {
+        const char* top;
+        bool bombRound;
+    } cases[] = {{"2h", true}, {"9c", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        State state = deal({"3s 2h 9c", "6s 6c 6d 6h 4d", "Ks Kd", "Kc Qd 8h"}, 0);
+        play(state, c.top);
+        State loaded;
+        ASSERT_TRUE(loaded.load(state.save()));
+        EXPECT_EQ(loaded, state);
+        EXPECT_EQ(loaded.isBombRound(), c.bombRound);
+    }
+}
+
 TEST(PersistenceTest, PointsAndModesRoundTrip) {
     State state = deal({"3s", "4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2s 3c", "4h 5h", "6h 7h"}, 0);
     play(state, "3s");

@@ -87,5 +87,33 @@ TEST(RulesPlayoutTest, EveryMoveOfARandomPlayoutIsLegalUnderItsRules) {
     }
 }
 
+// A random move is the list's move at one draw below the list's length (no
+// draw for a single move), however the move is found: the same seed plays
+// the same deal under every rule set.
+TEST(RulesPlayoutTest, ARandomMoveIsTheListsMoveAtOneDraw) {
+    for (const Rules& rules : everyRules()) {
+        SCOPED_TRACE(rules.describe());
+        engine::core::random::injectSeed(23);
+        core::random::PlayoutGenerator played(rules.code());
+        for (unsigned deal = 0; deal < 30; ++deal) {
+            State state = StateBuilder(PointMode::Casino, rules).build();
+            while (!state.isTerminal()) {
+                const unsigned seat = state.getNextPlayerIndex();
+                std::vector<Action> list;
+                state.findMoves<find_optimized_tag>(
+                    seat, [&list](const Action& move) { list.push_back(move); });
+                core::random::PlayoutGenerator listed = played;
+                const auto pick = list.size() == 1 ? 0 : listed.below(list.size());
+                const State before = state;
+                state.playRandomMove(seat, played);
+                ASSERT_EQ(movePlayed(before, state, seat), list[pick].getCollection())
+                    << getDescription(before.getCollection(seat)) << " on "
+                    << getDescription(before.getWinningCollection());
+                ASSERT_EQ(played, listed);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::tarn
