@@ -28,12 +28,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The two resource packages this desktop build ships: content scale and folder.
+// The resource packages this desktop build ships: content scale and folder.
+// The game takes the one nearest the pixels a design point covers; the
+// four-times package keeps large and high-density screens sharp.
 struct Package {
     double scale;
     const char* folder;
 };
-constexpr Package kPackages[] = {{2.0, "Resources-main/iphonehd"}, {1.0, "Resources-main/iphone"}};
+constexpr Package kPackages[] = {{2.0, "Resources-main/iphonehd"},
+                                 {1.0, "Resources-main/iphone"},
+                                 {4.0, "Resources-main/ipadhd"}};
 
 constexpr const char* kPlistHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
