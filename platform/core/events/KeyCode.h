@@ -13,6 +13,7 @@ enum class KeyCode : int {
     Right,
     Up,
     Down,
+    F11,
     Other
 };
 
