@@ -41,7 +41,8 @@ const char* GameOptions::usage() {
            "  --deals N           end after N deals have finished (1 to 100000)\n"
            "  --frame-times FILE  one line a frame: number, update ms, draw ms, wall ms\n"
            "  --deal-memory FILE  one line a finished deal: number, resident MB\n"
-           "  --size WxH          window size in pixels (default 960x640)\n"
+           "  --size WxH          window size in pixels (default: the size the window was\n"
+           "                      left at, or 960x640), never full screen\n"
            "  --fixed-step        every frame lasts 1/60 s, whatever the clock says\n";
 }
 
@@ -116,6 +117,7 @@ bool GameOptions::parse(const std::vector<std::string>& arguments, GameOptions& 
         } else if (option == "--deals") {
             ok = whole(1, 100000, options.deals);
         } else if (option == "--size") {
+            options.sized = true;
             ok = value(text);
             if (ok && !size(text, options.width, options.height)) {
                 error = "--size wants WIDTHxHEIGHT in pixels from 64 to 8192, not \"" + text + "\"";

@@ -26,6 +26,8 @@ struct GameOptions {
     int deals = 0;
     int width = 960;
     int height = 640;
+    // --size was given: the window neither takes the stored size nor full screen.
+    bool sized = false;
     bool fixedStep = false;
     bool help = false;
 
