@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/common/RunSettings.h"
+#include "app/components/AnimationSpeed.h"
 #include "app/components/DataKey.h"
 #include "app/components/Money.h"
 #include "app/components/Preferences.h"
@@ -266,6 +267,7 @@ void GameScene::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
 
 void GameScene::onEnter() {
     Widget::onEnter();
+    AnimationSpeed::enterTable();
     resume();
     ServiceLocator::getAnalytics()->trackScreen("Game scene");
     registerEvents();
@@ -301,6 +303,7 @@ void GameScene::pause() {
 
 void GameScene::onExit() {
     Widget::onExit();
+    AnimationSpeed::leaveTable();
     ServiceLocator::getAds()->hideBannerAd();
     unscheduleUpdate();
     // A table opened in place of this one has installed its own match.
