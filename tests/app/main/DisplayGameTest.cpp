@@ -1,0 +1,177 @@
+// The real game with display choices stored in its data folder beforehand:
+// the window comes back at the size and in the full screen it was left in,
+// and at the instant animation speed the dealt cards are in the hand at once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "GameProcess.h"
+#include "ScreenPixels.h"
+#include "app/components/DataKey.h"
+#include "app/components/Preferences.h"
+#include "gx/data/Data.h"
+#include "platform/core/base/AutoreleasePool.h"
+#include "platform/core/base/RefPtr.h"
+#include "platform/render/Image.h"
+
+namespace lanterra {
+namespace {
+
+using thirteen::testing::GameProcess;
+using thirteen::testing::Rgb;
+using thirteen::testing::colourAt;
+
+enum class Ink { Black, Red, Green, Blue };
+
+// The ink of a card's index: the most common strong colour in the corner
+// where both face styles print it.
+Ink indexInk(const stage::Image& image, const nlohmann::json& card) {
+    const float x = card["x"].get<float>(), y = card["y"].get<float>();
+    const float w = card["w"].get<float>(), h = card["h"].get<float>();
+    int counts[4] = {};
+    for (float dx = 0.08f; dx < 0.3f; dx += 0.02f) {
+        for (float dy = 0.72f; dy < 0.95f; dy += 0.02f) {
+            const Rgb c = colourAt(image, x + w * dx, y + h * dy);
+            if (c.r < 90 && c.g < 90 && c.b < 90)
+                ++counts[static_cast<int>(Ink::Black)];
+            else if (c.r > c.g + 60 && c.r > c.b + 60)
+                ++counts[static_cast<int>(Ink::Red)];
+            else if (c.g > c.r + 40 && c.g > c.b + 20)
+                ++counts[static_cast<int>(Ink::Green)];
+            else if (c.b > c.r + 60 && c.b > c.g + 30)
+                ++counts[static_cast<int>(Ink::Blue)];
+        }
+    }
+    return static_cast<Ink>(std::max_element(std::begin(counts), std::end(counts)) - counts);
+}
+
+class DisplayGameTest : public ::testing::Test {
+protected:
+    // Stores through the game's own store, as a run before this one would have.
+    void store(const std::function<void()>& write) const {
+        Preferences preferences(game_.dataDir() + "/thirteen-save.dx");
+        preferences.initialize();
+        write();
+    }
+    // The size of the last frame of a short run.
+    std::pair<int, int> shotSize(const std::vector<std::string>& extra) const {
+        std::vector<std::string> arguments = {"--fixed-step", "--frames", "5", "--screenshot",
+                                              game_.file("shot.png")};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const auto run = game_.run(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        stage::RefPtr<stage::Image> image = stage::Image::create();
+        if (!image->initWithImageFile(game_.file("shot.png")))
+            return {0, 0};
+        return {image->getWidth(), image->getHeight()};
+    }
+    // The user's cards that lie face up in the hand when the script ends.
+    int cardsInHand(const std::string& script) const {
+        const std::string file = game_.file("deal.script");
+        std::ofstream(file) << script;
+        const auto run = game_.run({"--fixed-step", "--open", "table-casino-new", "--script", file,
+                                    "--dump-nodes", game_.file("dump.json")});
+        EXPECT_EQ(run.status, 0) << run.err;
+        const auto dump = nlohmann::json::parse(GameProcess::readFile(game_.file("dump.json")));
+        int shown = 0;
+        for (const auto& node : dump["nodes"]) {
+            if (node.value("class", "") == "CardSprite" && node.value("seat", -1) == 0 &&
+                node.value("visible", false) && node.value("faceUp", false) &&
+                node.value("path", "").find("UserPlayer") != std::string::npos)
+                ++shown;
+        }
+        return shown;
+    }
+    void TearDown() override { stage::AutoreleasePool::getInstance().clear(); }
+
+    GameProcess game_;
+};
+
+TEST_F(DisplayGameTest, TheWindowComesBackAsItWasLeft) {
+    struct Case {
+        const char* why;
+        bool fullScreen;
+        const char* size;
+        std::vector<std::string> arguments;
+        int width, height;  // 0: larger than the default window
+    };
+    const Case cases[] = {
+        {"nothing stored", false, "", {}, 960, 640},
+        {"a stored size", false, "800x600", {}, 800, 600},
+        {"a damaged size", false, "800x", {}, 960, 640},
+        {"a size past the limits", false, "20x9000", {}, 960, 640},
+        {"--size wins over both", true, "800x600", {"--size", "720x480"}, 720, 480},
+        {"full screen", true, "800x600", {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        store([&] {
+            gx::set<Data<DataKey::FullScreen>>(c.fullScreen);
+            gx::set<Data<DataKey::WindowSize>>(std::string(c.size));
+        });
+        const auto [width, height] = shotSize(c.arguments);
+        if (c.width == 0) {
+            EXPECT_GT(width, 960);
+            EXPECT_GT(height, 640);
+        } else {
+            EXPECT_EQ(width, c.width);
+            EXPECT_EQ(height, c.height);
+        }
+    }
+}
+
+// Forty frames into a new deal the cards are still on their way at the
+// normal speed; at the instant speed every one of the thirteen has landed.
+TEST_F(DisplayGameTest, AtTheInstantSpeedTheDealtCardsLandAtOnce) {
+    const std::string script = "wait 40\n";
+    EXPECT_LT(cardsInHand(script), 13);
+    store([] { gx::set<Data<DataKey::AnimationSpeed>>(2u); });
+    EXPECT_EQ(cardsInHand(script), 13);
+}
+
+// Each face style in either deck: in the four-colour deck clubs are green and
+// diamonds blue, spades and hearts keep black and red.
+TEST_F(DisplayGameTest, TheFourColourDeckInksEachSuitApart) {
+    struct Case {
+        unsigned style;
+        std::map<char, Ink> inks;
+    };
+    const Case cases[] = {
+        {0, {{'s', Ink::Black}, {'c', Ink::Black}, {'d', Ink::Red}, {'h', Ink::Red}}},
+        {2, {{'s', Ink::Black}, {'c', Ink::Green}, {'d', Ink::Blue}, {'h', Ink::Red}}},
+        {1, {{'s', Ink::Black}, {'c', Ink::Black}, {'d', Ink::Red}, {'h', Ink::Red}}},
+        {3, {{'s', Ink::Black}, {'c', Ink::Green}, {'d', Ink::Blue}, {'h', Ink::Red}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        store([&] { gx::set<Data<DataKey::CardFrontStyle>>(c.style); });
+        const std::string script = game_.file("hand.script");
+        std::ofstream(script) << "wait 300\n";
+        const auto run =
+            game_.run({"--fixed-step", "--open", "table-casino-new", "--script", script,
+                       "--screenshot", game_.file("hand.png"), "--dump-nodes",
+                       game_.file("hand.json")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto dump = nlohmann::json::parse(GameProcess::readFile(game_.file("hand.json")));
+        stage::RefPtr<stage::Image> image = stage::Image::create();
+        ASSERT_TRUE(image->initWithImageFile(game_.file("hand.png")));
+        int checked = 0;
+        for (const auto& node : dump["nodes"]) {
+            if (node.value("class", "") != "CardSprite" || node.value("seat", -1) != 0 ||
+                !node.value("visible", false) || !node.value("faceUp", false))
+                continue;
+            const std::string card = node["card"].get<std::string>();
+            SCOPED_TRACE(card);
+            EXPECT_EQ(indexInk(*image, node), c.inks.at(card.back()));
+            ++checked;
+        }
+        EXPECT_EQ(checked, 13);
+    }
+}
+
+}  // namespace
+}  // namespace lanterra
