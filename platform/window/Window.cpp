@@ -141,6 +141,14 @@ void Window::setFullScreen(bool fullScreen) {
     if (fullScreen == isFullScreen()) {
         return;
     }
+    // A window out of sight (a run that only takes screenshots) has no
+    // full-screen mode until it is shown: it takes the desktop's size, which
+    // is what full screen draws, while it still may change size.
+    SDL_DisplayMode desktop;
+    if (fullScreen && (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0 &&
+        SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) == 0) {
+        SDL_SetWindowSize(window_, desktop.w, desktop.h);
+    }
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::printf(LogLevel::Warning, "stage", "no full screen: %s", SDL_GetError());
         return;

@@ -27,7 +27,7 @@ bool fourColours() {
 bool DisplaySettings::assignMember(const std::string& name, stage::Node* node) {
     return binding::assignMember(
         name, node,
-        {binding::MemberSlot("displayPage_", page_), LANTERRA_MEMBER(displayButton_),
+        {binding::MemberSlot("displayPage", page_), LANTERRA_MEMBER(displayButton_),
          LANTERRA_MEMBER(fullScreenButton_), LANTERRA_MEMBER(animationSpeedButton_),
          LANTERRA_MEMBER(fourColourButton_)});
 }

@@ -18,8 +18,8 @@ class MultilingualButton;
 
 class DisplaySettings {
 public:
-    // Takes "displayPage_", "displayButton_", "fullScreenButton_",
-    // "animationSpeedButton_" and "fourColourButton_"; false for other names.
+    // Takes "displayPage", "displayButton", "fullScreenButton",
+    // "animationSpeedButton" and "fourColourButton"; false for other names.
     bool assignMember(const std::string& name, stage::Node* node);
     // Resolves the handlers below by name; false for other selectors.
     bool resolveSelector(const std::string& selector);

@@ -49,6 +49,21 @@ Ink indexInk(const stage::Image& image, const nlohmann::json& card) {
     return static_cast<Ink>(std::max_element(std::begin(counts), std::end(counts)) - counts);
 }
 
+bool isUsersFaceUpCard(const nlohmann::json& node) {
+    return node.value("class", "") == "CardSprite" && node["seat"].is_number() &&
+           node["seat"] == 0 && node.value("visible", false) && node.value("faceUp", false);
+}
+
+// The dump writes "10♦"; the suit is its last symbol.
+char suitOf(const std::string& card) {
+    const std::pair<const char*, char> suits[] = {{"♠", 's'}, {"♣", 'c'}, {"♦", 'd'}, {"♥", 'h'}};
+    for (const auto& [symbol, suit] : suits) {
+        if (card.ends_with(symbol))
+            return suit;
+    }
+    return '?';
+}
+
 class DisplayGameTest : public ::testing::Test {
 protected:
     // Stores through the game's own store, as a run before this one would have.
@@ -79,9 +94,7 @@ protected:
         const auto dump = nlohmann::json::parse(GameProcess::readFile(game_.file("dump.json")));
         int shown = 0;
         for (const auto& node : dump["nodes"]) {
-            if (node.value("class", "") == "CardSprite" && node.value("seat", -1) == 0 &&
-                node.value("visible", false) && node.value("faceUp", false) &&
-                node.value("path", "").find("UserPlayer") != std::string::npos)
+            if (isUsersFaceUpCard(node))
                 ++shown;
         }
         return shown;
@@ -161,12 +174,11 @@ TEST_F(DisplayGameTest, TheFourColourDeckInksEachSuitApart) {
         ASSERT_TRUE(image->initWithImageFile(game_.file("hand.png")));
         int checked = 0;
         for (const auto& node : dump["nodes"]) {
-            if (node.value("class", "") != "CardSprite" || node.value("seat", -1) != 0 ||
-                !node.value("visible", false) || !node.value("faceUp", false))
+            if (!isUsersFaceUpCard(node))
                 continue;
             const std::string card = node["card"].get<std::string>();
             SCOPED_TRACE(card);
-            EXPECT_EQ(indexInk(*image, node), c.inks.at(card.back()));
+            EXPECT_EQ(indexInk(*image, node), c.inks.at(suitOf(card)));
             ++checked;
         }
         EXPECT_EQ(checked, 13);
