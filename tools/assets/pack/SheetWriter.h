@@ -17,7 +17,9 @@ struct RenderedFrame {
 // in the texture-packer property-list layout the sprite-frame cache reads.
 class SheetWriter {
 public:
-    static constexpr int kMaxSide = 2048;
+    // Every desktop GL and nearly every phone takes textures this large; with
+    // it the table's pictures of one package share a sheet, and so a batch.
+    static constexpr int kMaxSide = 4096;
     static constexpr int kPadding = 2;
 
     // Writes every sheet into `folder`; returns the number of sheets.
