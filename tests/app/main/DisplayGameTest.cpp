@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
@@ -21,9 +21,9 @@
 namespace lanterra {
 namespace {
 
+using thirteen::testing::colourAt;
 using thirteen::testing::GameProcess;
 using thirteen::testing::Rgb;
-using thirteen::testing::colourAt;
 
 enum class Ink { Black, Red, Green, Blue };
 
@@ -164,10 +164,9 @@ TEST_F(DisplayGameTest, TheFourColourDeckInksEachSuitApart) {
         store([&] { gx::set<Data<DataKey::CardFrontStyle>>(c.style); });
         const std::string script = game_.file("hand.script");
         std::ofstream(script) << "wait 300\n";
-        const auto run =
-            game_.run({"--fixed-step", "--open", "table-casino-new", "--script", script,
-                       "--screenshot", game_.file("hand.png"), "--dump-nodes",
-                       game_.file("hand.json")});
+        const auto run = game_.run({"--fixed-step", "--open", "table-casino-new", "--script",
+                                    script, "--screenshot", game_.file("hand.png"), "--dump-nodes",
+                                    game_.file("hand.json")});
         ASSERT_EQ(run.status, 0) << run.err;
         const auto dump = nlohmann::json::parse(GameProcess::readFile(game_.file("hand.json")));
         stage::RefPtr<stage::Image> image = stage::Image::create();
