@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -13,6 +16,7 @@
 #include "ScreenPixels.h"
 #include "app/components/DataKey.h"
 #include "app/components/Preferences.h"
+#include "app/main/ResourcePackages.h"
 #include "gx/data/Data.h"
 #include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/base/RefPtr.h"
@@ -62,6 +66,34 @@ char suitOf(const std::string& card) {
             return suit;
     }
     return '?';
+}
+
+// The steepest step in brightness between neighbouring pixels across the
+// indices of the user's cards, in a screenshot of `pixels` pixels a point:
+// a picture drawn at the screen's own resolution steps from paper to ink in
+// a pixel, one stretched from fewer pixels in two.
+int steepestIndexStep(const stage::Image& image, const nlohmann::json& dump, float pixels) {
+    int steepest = 0;
+    for (const auto& node : dump["nodes"]) {
+        if (!isUsersFaceUpCard(node))
+            continue;
+        const float x = node["x"].get<float>(), y = node["y"].get<float>();
+        const float w = node["w"].get<float>(), h = node["h"].get<float>();
+        const int left = static_cast<int>((x + w * 0.08f) * pixels);
+        const int right = static_cast<int>((x + w * 0.3f) * pixels);
+        const int top = static_cast<int>((320 - y - h * 0.95f) * pixels);
+        const int bottom = static_cast<int>((320 - y - h * 0.72f) * pixels);
+        for (int py = top; py < bottom; ++py) {
+            for (int px = left; px < right; ++px) {
+                auto brightness = [&](int at) {
+                    const std::uint32_t p = image.getPixel(at, py);
+                    return static_cast<int>((p >> 24) + ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF));
+                };
+                steepest = std::max(steepest, std::abs(brightness(px + 1) - brightness(px)) / 3);
+            }
+        }
+    }
+    return steepest;
 }
 
 class DisplayGameTest : public ::testing::Test {
@@ -182,6 +214,37 @@ TEST_F(DisplayGameTest, TheFourColourDeckInksEachSuitApart) {
         }
         EXPECT_EQ(checked, 13);
     }
+}
+
+// At 1920 × 1280 the cards come from the four-times package and their
+// indices are as sharp as at 960 × 640; without that package the same
+// screen is a stretched copy of the twice one, and it shows.
+TEST_F(DisplayGameTest, ALargeWindowDrawsCardsAsSharpAsTheDefaultOne) {
+    auto steepest = [&](const std::string& size, float pixels) {
+        const std::string script = game_.file("sharp.script");
+        std::ofstream(script) << "wait 120\n";
+        const auto run = game_.run({"--fixed-step", "--size", size, "--open", "table-casino-new",
+                                    "--script", script, "--screenshot", game_.file("sharp.png"),
+                                    "--dump-nodes", game_.file("sharp.json")});
+        EXPECT_EQ(run.status, 0) << run.err;
+        stage::RefPtr<stage::Image> image = stage::Image::create();
+        if (!image->initWithImageFile(game_.file("sharp.png")))
+            return 0;
+        return steepestIndexStep(
+            *image, nlohmann::json::parse(GameProcess::readFile(game_.file("sharp.json"))), pixels);
+    };
+    const int small = steepest("960x640", 2);
+    const int large = steepest("1920x1280", 4);
+    EXPECT_GT(small, 100);
+    EXPECT_GE(large * 20, small * 17) << small << " at 960 x 640, " << large << " at 1920 x 1280";
+
+    const std::string generated = game_.file("generated");
+    std::filesystem::copy(ResourcePackages::generatedRoot(), generated,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(generated + "/Resources-main/ipadhd");
+    game_.setEnvironment("THIRTEEN_RESOURCES", generated);
+    const int stretched = steepest("1920x1280", 4);
+    EXPECT_LT(stretched * 10, small * 8) << stretched << " stretched from the twice package";
 }
 
 }  // namespace
