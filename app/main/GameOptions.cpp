@@ -13,13 +13,13 @@ bool number(const std::string& text, int low, int high, int& out) {
     return ec == std::errc() && ptr == end && out >= low && out <= high;
 }
 
-bool size(const std::string& text, int& width, int& height) {
+}  // namespace
+
+bool GameOptions::parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     return x != std::string::npos && number(text.substr(0, x), 64, 8192, width) &&
            number(text.substr(x + 1), 64, 8192, height);
 }
-
-}  // namespace
 
 const std::vector<std::string>& GameOptions::screens() {
     static const std::vector<std::string> names = {"home", "table-casino", "table-score",
@@ -119,7 +119,7 @@ bool GameOptions::parse(const std::vector<std::string>& arguments, GameOptions& 
         } else if (option == "--size") {
             options.sized = true;
             ok = value(text);
-            if (ok && !size(text, options.width, options.height)) {
+            if (ok && !parseSize(text, options.width, options.height)) {
                 error = "--size wants WIDTHxHEIGHT in pixels from 64 to 8192, not \"" + text + "\"";
                 ok = false;
             }

@@ -36,6 +36,8 @@ struct GameOptions {
     static bool parse(const std::vector<std::string>& arguments, GameOptions& out,
                       std::string& error);
     static const char* usage();
+    // "960x640", each side from 64 to 8192 pixels; false for anything else.
+    static bool parseSize(const std::string& text, int& width, int& height);
     // Runs that end by themselves draw as fast as they can.
     bool isOffline() const;
 };

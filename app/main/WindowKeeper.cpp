@@ -1,26 +1,13 @@
 #include "app/main/WindowKeeper.h"
 
-#include <charconv>
-
 #include "app/components/DataKey.h"
+#include "app/main/GameOptions.h"
 #include "gx/data/Data.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
 #include "platform/window/Window.h"
 
 namespace lanterra {
-namespace {
-
-constexpr int SmallestSide = 64;
-constexpr int LargestSide = 8192;
-
-bool side(std::string_view text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= SmallestSide && out <= LargestSide;
-}
-
-}  // namespace
 
 WindowKeeper::WindowKeeper(stage::Window& window) : window_(window) {
     auto* events = stage::Director::getInstance().getEventDispatcher();
@@ -38,17 +25,9 @@ WindowKeeper::WindowKeeper(stage::Window& window) : window_(window) {
 
 WindowKeeper::~WindowKeeper() = default;
 
-bool WindowKeeper::parseSize(const std::string& text, int& width, int& height) {
-    const auto x = text.find('x');
-    if (x == std::string::npos)
-        return false;
-    const std::string_view all(text);
-    return side(all.substr(0, x), width) && side(all.substr(x + 1), height);
-}
-
 void WindowKeeper::restore() {
     int width = 0, height = 0;
-    if (parseSize(gx::get<Data<DataKey::WindowSize>>(), width, height))
+    if (GameOptions::parseSize(gx::get<Data<DataKey::WindowSize>>(), width, height))
         window_.setSize(width, height);
     window_.setFullScreen(gx::get<Data<DataKey::FullScreen>>());
 }

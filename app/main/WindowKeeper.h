@@ -24,9 +24,6 @@ public:
     // Gives the window the stored size (when there is a usable one) and full screen.
     void restore();
 
-    // "960x640" within the sizes the command line accepts; false for anything else.
-    static bool parseSize(const std::string& text, int& width, int& height);
-
 private:
     void rememberSize();
     void rememberFullScreen();
