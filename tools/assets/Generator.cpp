@@ -79,12 +79,11 @@ std::vector<Picture> Generator::pictures(const Recipes& recipes) {
 void Generator::writeSheets(const std::vector<Picture>& pictures, std::ostream& log) const {
     for (const Package& package : kPackages) {
         Stopwatch watch;
-        std::vector<RenderedFrame> frames;
-        frames.reserve(pictures.size());
+        std::vector<std::vector<RenderedFrame>> groups(2);
         for (const Picture& picture : pictures)
-            frames.push_back({picture.name, picture.render(package.scale)});
-        const int sheets = SheetWriter::write(frames, root_ / package.folder);
-        log << package.folder << ": " << frames.size() << " frames in " << sheets << " sheet(s), "
+            groups[picture.apart ? 1 : 0].push_back({picture.name, picture.render(package.scale)});
+        const int sheets = SheetWriter::write(groups, root_ / package.folder);
+        log << package.folder << ": " << pictures.size() << " frames in " << sheets << " sheet(s), "
             << watch.seconds() << " s\n";
     }
 }

@@ -99,10 +99,11 @@ void CardFaces::add(const Recipes& recipes, std::vector<Picture>& out) {
         auto addSuit = [&](const Colour& ink, bool fourColour) {
             for (const auto& rankEntry : field(cards, "ranks")) {
                 const std::string rank = rankEntry.get<std::string>();
-                out.push_back({CardFrame::faceName("big", rank, number, fourColour), frame.frameW,
-                               frame.frameH, [=, &palette](cairo_t* cr) {
-                                   drawFace(cr, frame, rank, suit, ink, palette);
-                               }});
+                out.push_back(
+                    {CardFrame::faceName("big", rank, number, fourColour), frame.frameW,
+                     frame.frameH,
+                     [=, &palette](cairo_t* cr) { drawFace(cr, frame, rank, suit, ink, palette); },
+                     fourColour});
             }
         };
         addSuit(palette[text(suitEntry, "colour")], false);

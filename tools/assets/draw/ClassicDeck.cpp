@@ -164,9 +164,11 @@ void ClassicDeck::add(const Recipes& recipes, std::vector<Picture>& out) {
             const std::string id = suit + "_" + rankId;
             auto add = [&](const std::optional<Ink>& ink) {
                 out.push_back({CardFrame::faceName("classic", rank, n, ink.has_value()),
-                               frame.frameW, frame.frameH, [=](cairo_t* cr) {
+                               frame.frameW, frame.frameH,
+                               [=](cairo_t* cr) {
                                    drawCard(cr, deck.get(), grid, frame, id, column, row, ink);
-                               }});
+                               },
+                               ink.has_value()});
             };
             add(std::nullopt);
             if (suitEntry.contains("fourColour"))

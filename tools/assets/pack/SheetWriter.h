@@ -17,13 +17,13 @@ struct RenderedFrame {
 // in the texture-packer property-list layout the sprite-frame cache reads.
 class SheetWriter {
 public:
-    // Every desktop GL and nearly every phone takes textures this large; with
-    // it the table's pictures of one package share a sheet, and so a batch.
-    static constexpr int kMaxSide = 4096;
+    static constexpr int kMaxSide = 2048;
     static constexpr int kPadding = 2;
 
-    // Writes every sheet into `folder`; returns the number of sheets.
-    static int write(const std::vector<RenderedFrame>& frames, const std::filesystem::path& folder);
+    // Writes every sheet into `folder`, each group of frames into sheets of
+    // its own, numbered on from the group before; returns the number of sheets.
+    static int write(const std::vector<std::vector<RenderedFrame>>& groups,
+                     const std::filesystem::path& folder);
 };
 
 }  // namespace assets
