@@ -49,6 +49,9 @@ enum class DataKey : unsigned {
     RewardStreakStart = 36,
     FirstReward = 37,
     MatchRules = 38,
+    AnimationSpeed = 39,
+    FullScreen = 40,
+    WindowSize = 41,
     ShowDailyReward = 42,
     HintedDeals = 43,
 };
@@ -66,7 +69,7 @@ struct DataKeyEntry {
     bool fallbackIsNow = false;  // timers: an absent value reads as the present second
 };
 
-inline constexpr std::array<DataKeyEntry, 30> DataKeyTable = {{
+inline constexpr std::array<DataKeyEntry, 33> DataKeyTable = {{
     {DataKey::BackgroundIndex, "BackgroundIndex", ValueKind::Unsigned, false, "1"},
     {DataKey::CardFrontStyle, "CardFrontStyle", ValueKind::Unsigned, false, "0"},
     {DataKey::CardBackStyle, "CardBackStyle", ValueKind::Unsigned, false, "0"},
@@ -99,6 +102,11 @@ inline constexpr std::array<DataKeyEntry, 30> DataKeyTable = {{
     // The rules a new match is dealt under, as the engine codes them; 0 is
     // the strict set with today's switches.
     {DataKey::MatchRules, "MatchRules", ValueKind::Unsigned, false, "0"},
+    // How fast the table moves: 0 normal, 1 fast, 2 instant.
+    {DataKey::AnimationSpeed, "AnimationSpeed", ValueKind::Unsigned, false, "0"},
+    {DataKey::FullScreen, "FullScreen", ValueKind::Bool, false, "0"},
+    // The window's last size outside full screen, "960x640"; empty for the default.
+    {DataKey::WindowSize, "WindowSize", ValueKind::String, false, ""},
     {DataKey::ShowDailyReward, "ShowDailyReward", ValueKind::Bool, false, "1"},
     // The deals in which the user asked the table for a hint.
     {DataKey::HintedDeals, "HintedDeals", ValueKind::Unsigned, false, "0"},

@@ -8,6 +8,7 @@
 #include "app/components/DealArchive.h"
 #include "app/components/Preferences.h"
 #include "app/main/ResourcePackages.h"
+#include "app/main/WindowKeeper.h"
 #include "app/services/DefaultServices.h"
 #include "app/services/ServiceLocator.h"
 #include "platform/core/events/EventDispatcher.h"
@@ -40,7 +41,8 @@ AppDelegate::AppDelegate() {
 
 AppDelegate::~AppDelegate() = default;
 
-bool AppDelegate::applicationDidFinishLaunching(stage::Size framePixels, std::string& error) {
+bool AppDelegate::applicationDidFinishLaunching(stage::Window& window, bool restoreWindow,
+                                                std::string& error) {
     // The file key is built into the save store; resources are stored plain.
     auto& director = stage::Director::getInstance();
     director.setAnimationInterval(FrameInterval);
@@ -56,8 +58,11 @@ bool AppDelegate::applicationDidFinishLaunching(stage::Size framePixels, std::st
     DealArchive::getInstance().startBackgroundWrites();
     AppRateManager::getInstance().initialize();
     registerDefaultServices();
+    windowKeeper_ = std::make_unique<WindowKeeper>(window);
+    if (restoreWindow)
+        windowKeeper_->restore();
     ResourcePackages::configure(
-        ResourcePackages::choose(ResourcePackages::ScreenSize, framePixels));
+        ResourcePackages::choose(ResourcePackages::ScreenSize, window.getPixelSize()));
     if (!loadStringTables(error) || !checkSceneFiles(error)) {
         return false;
     }

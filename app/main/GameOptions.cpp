@@ -13,13 +13,13 @@ bool number(const std::string& text, int low, int high, int& out) {
     return ec == std::errc() && ptr == end && out >= low && out <= high;
 }
 
-bool size(const std::string& text, int& width, int& height) {
+}  // namespace
+
+bool GameOptions::parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     return x != std::string::npos && number(text.substr(0, x), 64, 8192, width) &&
            number(text.substr(x + 1), 64, 8192, height);
 }
-
-}  // namespace
 
 const std::vector<std::string>& GameOptions::screens() {
     static const std::vector<std::string> names = {"home", "table-casino", "table-score",
@@ -41,7 +41,8 @@ const char* GameOptions::usage() {
            "  --deals N           end after N deals have finished (1 to 100000)\n"
            "  --frame-times FILE  one line a frame: number, update ms, draw ms, wall ms\n"
            "  --deal-memory FILE  one line a finished deal: number, resident MB\n"
-           "  --size WxH          window size in pixels (default 960x640)\n"
+           "  --size WxH          window size in pixels (default: the size the window was\n"
+           "                      left at, or 960x640), never full screen\n"
            "  --fixed-step        every frame lasts 1/60 s, whatever the clock says\n";
 }
 
@@ -116,8 +117,9 @@ bool GameOptions::parse(const std::vector<std::string>& arguments, GameOptions& 
         } else if (option == "--deals") {
             ok = whole(1, 100000, options.deals);
         } else if (option == "--size") {
+            options.sized = true;
             ok = value(text);
-            if (ok && !size(text, options.width, options.height)) {
+            if (ok && !parseSize(text, options.width, options.height)) {
                 error = "--size wants WIDTHxHEIGHT in pixels from 64 to 8192, not \"" + text + "\"";
                 ok = false;
             }

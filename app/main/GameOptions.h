@@ -26,6 +26,8 @@ struct GameOptions {
     int deals = 0;
     int width = 960;
     int height = 640;
+    // --size was given: the window neither takes the stored size nor full screen.
+    bool sized = false;
     bool fixedStep = false;
     bool help = false;
 
@@ -34,6 +36,8 @@ struct GameOptions {
     static bool parse(const std::vector<std::string>& arguments, GameOptions& out,
                       std::string& error);
     static const char* usage();
+    // "960x640", each side from 64 to 8192 pixels; false for anything else.
+    static bool parseSize(const std::string& text, int& width, int& height);
     // Runs that end by themselves draw as fast as they can.
     bool isOffline() const;
 };

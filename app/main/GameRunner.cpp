@@ -69,7 +69,7 @@ int GameRunner::setUp(std::string& error) {
         return Failed;
     }
     app_ = std::make_unique<AppDelegate>();
-    if (!app_->applicationDidFinishLaunching(window_->getPixelSize(), error)) {
+    if (!app_->applicationDidFinishLaunching(*window_, !options_.sized, error)) {
         return Failed;
     }
     viewer::registerViewerLoaders();

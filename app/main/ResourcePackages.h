@@ -21,8 +21,10 @@ struct ResourcePackage {
 class ResourcePackages {
 public:
     static constexpr int AutomaticScreenSize = 0;
-    // The screen-size setting this program is built with.
-    static constexpr int ScreenSize = 2;
+    // The screen-size setting this program is built with: the package follows
+    // the pixels a design point covers when the game starts (twice at
+    // 960 × 640, four times at 1920 × 1280).
+    static constexpr int ScreenSize = AutomaticScreenSize;
 
     static const ResourcePackage& get(int index);
     // The package for a screen-size setting (1..3 fix it; 0 chooses by the

@@ -45,6 +45,12 @@ void InputRouter::touch(EventTouch::Phase phase, int id, Vec2 point) {
 }
 
 void InputRouter::key(KeyCode code, bool pressed) {
+    if (code == KeyCode::F11) {
+        if (pressed && onFullScreenKey) {
+            onFullScreenKey();
+        }
+        return;
+    }
     EventKeyboard event(code, pressed);
     Director::getInstance().getEventDispatcher()->dispatchEvent(&event);
 }

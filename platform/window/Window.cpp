@@ -103,6 +103,8 @@ std::unique_ptr<Window> Window::create(const Options& options) {
     // Programs and cached textures may still name objects of an earlier context.
     window->renderer_->contextRecreated();
     current() = window.get();
+    Window* raw = window.get();
+    window->input_.onFullScreenKey = [raw] { raw->setFullScreen(!raw->isFullScreen()); };
     window->resized();
     Director::getInstance().setFrameDrawer(window.get());
     return window;
@@ -128,6 +130,43 @@ Size Window::getPixelSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Size Window::getSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Window::setSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    resized();
+}
+
+void Window::setFullScreen(bool fullScreen) {
+    if (fullScreen == isFullScreen()) {
+        return;
+    }
+    // A window out of sight (a run that only takes screenshots) has no
+    // full-screen mode until it is shown: it takes the desktop's size, which
+    // is what full screen draws, while it still may change size.
+    SDL_DisplayMode desktop;
+    if (fullScreen && (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0 &&
+        SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) == 0) {
+        SDL_SetWindowSize(window_, desktop.w, desktop.h);
+    }
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::printf(LogLevel::Warning, "stage", "no full screen: %s", SDL_GetError());
+        return;
+    }
+    resized();
+    renderer_->forceNextFrame();
+    Director::getInstance().getEventDispatcher()->dispatchCustomEvent(EventFullScreenChanged);
+}
+
+bool Window::isFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void Window::resized() {
@@ -203,6 +242,8 @@ bool Window::pollEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     resized();
                     renderer_->forceNextFrame();
+                } else if (event.window.event == SDL_WINDOWEVENT_RESIZED) {
+                    Director::getInstance().getEventDispatcher()->dispatchCustomEvent(EventResized);
                 } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     renderer_->forceNextFrame();
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

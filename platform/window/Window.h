@@ -23,6 +23,10 @@ public:
     static constexpr const char* EventTextInput = "stage_text_input";
     static constexpr const char* EventDidEnterBackground = "application_did_enter_background";
     static constexpr const char* EventWillEnterForeground = "application_will_enter_foreground";
+    // The window went to or left full screen (F11 or setFullScreen).
+    static constexpr const char* EventFullScreenChanged = "window_full_screen_changed";
+    // The user (or the desktop) gave the window another size, full screen or not.
+    static constexpr const char* EventResized = "window_resized";
 
     struct Options {
         int width = 960;
@@ -51,6 +55,12 @@ public:
     bool wasFrameDrawn() const { return drawn_; }
     InputRouter& getInput() { return input_; }
     Size getPixelSize() const;
+    // In window units, which differ from pixels on high-density screens.
+    Size getSize() const;
+    void setSize(int width, int height);
+    // Full screen at the desktop's own resolution, so no mode switch flickers.
+    void setFullScreen(bool fullScreen);
+    bool isFullScreen() const;
     // Drops and rebuilds every GL object, as after a lost context.
     void recreateContext();
 

@@ -28,12 +28,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The two resource packages this desktop build ships: content scale and folder.
+// The resource packages this desktop build ships: content scale and folder.
+// The game takes the one nearest the pixels a design point covers; the
+// four-times package keeps large and high-density screens sharp.
 struct Package {
     double scale;
     const char* folder;
 };
-constexpr Package kPackages[] = {{2.0, "Resources-main/iphonehd"}, {1.0, "Resources-main/iphone"}};
+constexpr Package kPackages[] = {{2.0, "Resources-main/iphonehd"},
+                                 {1.0, "Resources-main/iphone"},
+                                 {4.0, "Resources-main/ipadhd"}};
 
 constexpr const char* kPlistHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -75,12 +79,11 @@ std::vector<Picture> Generator::pictures(const Recipes& recipes) {
 void Generator::writeSheets(const std::vector<Picture>& pictures, std::ostream& log) const {
     for (const Package& package : kPackages) {
         Stopwatch watch;
-        std::vector<RenderedFrame> frames;
-        frames.reserve(pictures.size());
+        std::vector<std::vector<RenderedFrame>> groups(2);
         for (const Picture& picture : pictures)
-            frames.push_back({picture.name, picture.render(package.scale)});
-        const int sheets = SheetWriter::write(frames, root_ / package.folder);
-        log << package.folder << ": " << frames.size() << " frames in " << sheets << " sheet(s), "
+            groups[picture.apart ? 1 : 0].push_back({picture.name, picture.render(package.scale)});
+        const int sheets = SheetWriter::write(groups, root_ / package.folder);
+        log << package.folder << ": " << pictures.size() << " frames in " << sheets << " sheet(s), "
             << watch.seconds() << " s\n";
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/common/LanguageSwitcher.h"
 #include "app/common/RunSettings.h"
+#include "app/components/AnimationSpeed.h"
 #include "app/components/DataKey.h"
 #include "app/components/DealArchive.h"
 #include "app/components/Money.h"
@@ -289,6 +290,7 @@ void GameScene::onNodeLoaded(stage::Node*, stage::NodeLoader*) {
 
 void GameScene::onEnter() {
     Widget::onEnter();
+    AnimationSpeed::enterTable();
     resume();
     ServiceLocator::getAnalytics()->trackScreen("Game scene");
     registerEvents();
@@ -324,6 +326,7 @@ void GameScene::pause() {
 
 void GameScene::onExit() {
     Widget::onExit();
+    AnimationSpeed::leaveTable();
     ServiceLocator::getAds()->hideBannerAd();
     unscheduleUpdate();
     // A table opened in place of this one has installed its own match.

@@ -122,7 +122,7 @@ float HowToPlayDialog::addSection(stage::Node* page, const HowToPlayGuide::Secti
 // style the player chose, and what the play is beside them.
 float HowToPlayDialog::addExample(stage::Node* page, const HowToPlayGuide::Example& example,
                                   float top) const {
-    const unsigned style = gx::get<Data<DataKey::CardFrontStyle>>() & 1u;
+    const unsigned style = gx::get<Data<DataKey::CardFrontStyle>>();
     float x = 0;
     float height = 0;
     float width = 0;

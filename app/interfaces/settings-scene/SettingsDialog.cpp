@@ -4,6 +4,7 @@
 #include "app/common/dialogs/DialogBackdrop.h"
 #include "app/common/dialogs/DialogWidgets.h"
 #include "app/components/DataKey.h"
+#include "app/interfaces/game-scene/cards/CardSprite.h"
 #include "app/services/ServiceLocator.h"
 #include "app/widgets/MultilingualButton.h"
 #include "app/widgets/MultilingualLabel.h"
@@ -115,10 +116,16 @@ void SettingsDialog::onEnter() {
     if (rulesPage_ != nullptr)
         rulesPage_->setVisible(false);
     showRules();
+    display_.show([this] {
+        if (rulesPage_ != nullptr)
+            rulesPage_->setVisible(false);
+    });
 }
 
 bool SettingsDialog::onAssignCCBMemberVariable(stage::Ref*, const std::string& name,
                                                stage::Node* node) {
+    if (display_.assignMember(name, node))
+        return true;
     if (auto index = dialogs::indexInName(name, "changeAvatar", "Button", AvatarCount))
         return binding::assignMember(name, node,
                                      {binding::MemberSlot(name, avatarButtons_[*index])});
@@ -139,6 +146,8 @@ bool SettingsDialog::onAssignCCBMemberVariable(stage::Ref*, const std::string& n
 }
 
 bool SettingsDialog::onResolveSelector(stage::Ref*, const std::string& selector, stage::Node*) {
+    if (display_.resolveSelector(selector))
+        return true;
     if (auto index =
             dialogs::indexInName(selector, "onChangeAvatar", "ButtonPressed", AvatarCount)) {
         dialogs::resolveClick([this, i = *index] { onChangeAvatarButtonPressed(i); });
@@ -178,8 +187,11 @@ void SettingsDialog::onChangeBackgroundButtonPressed(unsigned index) {
 
 void SettingsDialog::onChangeCardFrontStyleButtonPressed() {
     dialogs::playClickSound();
-    const unsigned style = gx::get<Data<DataKey::CardFrontStyle>>() & 1u;
-    gx::set<Data<DataKey::CardFrontStyle>>(1u - style);
+    // The faces change; the four-colour deck stays as chosen, and bits
+    // without a meaning are dropped.
+    const unsigned style = gx::get<Data<DataKey::CardFrontStyle>>();
+    gx::set<Data<DataKey::CardFrontStyle>>((style ^ CardSprite::ClassicFaces) &
+                                           (CardSprite::ClassicFaces | CardSprite::FourColourDeck));
     showCardFront();
 }
 
@@ -220,6 +232,7 @@ void SettingsDialog::onRulesButtonPressed() {
     dialogs::playClickSound();
     if (rulesPage_ != nullptr)
         rulesPage_->setVisible(!rulesPage_->isVisible());
+    display_.hidePage();
 }
 
 void SettingsDialog::onChangeRuleSetButtonPressed() {
@@ -275,6 +288,7 @@ void SettingsDialog::describeForDump(nlohmann::json& entry) const {
     entry["cardFront"] = cardFrontFrame_;
     entry["cardBack"] = cardBackFrame_;
     entry["flag"] = flagFrame_;
+    display_.describeForDump(entry);
 }
 
 void SettingsDialog::showCardFront() {

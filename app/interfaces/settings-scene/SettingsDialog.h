@@ -1,7 +1,8 @@
 #pragma once
 // The player's settings: avatar, table felt, card faces and backs, whether
 // the cards left in each hand are shown, the interface language (switched
-// at once everywhere), the computer's strength, sound and music. Every
+// at once everywhere), the computer's strength, sound and music, and the
+// display block (full screen, animation speed, the four-colour deck). Every
 // choice is stored as soon as it is made.
 //
 // Opened by the home screen and the table:
@@ -10,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "app/interfaces/settings-scene/DisplaySettings.h"
 #include "app/widgets/DumpDescribable.h"
 #include "engine/tarn/Rules.h"
 #include "gx/dialog/BackButtonListener.h"
@@ -79,7 +81,8 @@ public:
     void onFirstLeadButtonPressed();
     void onOutOnTwosButtonPressed();
     void onBackButtonPressed() override;
-    // "cardFront", "cardBack", "flag": the pictures the buttons show.
+    // "cardFront", "cardBack", "flag": the pictures the buttons show; and
+    // the display block's choices.
     void describeForDump(nlohmann::json& entry) const override;
 
     stage::Node* getAvatarIndicator() const { return avatarIndicator_.node; }
@@ -88,6 +91,7 @@ public:
     stage::Button* getBackgroundButton(unsigned index) const;
     MultilingualLabel* getDifficultyLabel() const { return changeDifficultyLabel_; }
     MultilingualButton* getShowRemainingCardsButton() const { return showRemainingCardsButton_; }
+    DisplaySettings& getDisplaySettings() { return display_; }
 
 private:
     void showCardFront();
@@ -129,6 +133,8 @@ private:
     };
     Indicator avatarIndicator_;
     Indicator backgroundIndicator_;
+
+    DisplaySettings display_;
 };
 
 }  // namespace lanterra

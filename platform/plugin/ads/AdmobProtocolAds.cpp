@@ -28,7 +28,10 @@ stage::Scheduler& scheduler() {
 
 AdmobProtocolAds::AdmobProtocolAds() {
     // Not a node's timer: the layer moves between scenes and must keep ticking.
-    scheduler().scheduleUpdate(this, 0, false, [this](float dt) { tick(dt); });
+    // The countdown of a video counts the player's seconds, whatever pace the
+    // table's animations keep.
+    scheduler().scheduleUpdate(this, 0, false,
+                               [this](float dt) { tick(dt / scheduler().getTimeScale()); });
 }
 
 AdmobProtocolAds::~AdmobProtocolAds() {

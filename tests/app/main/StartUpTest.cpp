@@ -21,6 +21,7 @@
 #include "platform/core/base/AutoreleasePool.h"
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/scene/Director.h"
+#include "platform/files/FileUtils.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -332,6 +333,34 @@ TEST(ResourcePackagesTest, ThePackageFollowsTheSettingOrTheFrame) {
     }
     EXPECT_FLOAT_EQ(lanterra::ResourcePackages::get(1).contentScale, 2.0f);
     EXPECT_STREQ(lanterra::ResourcePackages::get(1).searchPath, "Resources-main/iphonehd");
+}
+
+// The build makes the four-times package beside the twice one, and the game
+// takes it where a design point covers four pixels: 1920 × 1280 draws from
+// sheets of its own pixels, as 960 × 640 does from the twice package.
+TEST(ResourcePackagesTest, TheFourTimesPackageIsBuiltAndChosenByPixelsPerPoint) {
+    EXPECT_EQ(lanterra::ResourcePackages::ScreenSize,
+              lanterra::ResourcePackages::AutomaticScreenSize);
+    struct Case {
+        stage::Size frame;
+        int package;
+        float scale;
+    };
+    const Case cases[] = {{{960, 640}, 1, 2.0f}, {{1920, 1280}, 2, 4.0f}, {{480, 320}, 1, 2.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
+        const auto& package = lanterra::ResourcePackages::configure(
+            lanterra::ResourcePackages::choose(lanterra::ResourcePackages::ScreenSize, c.frame));
+        EXPECT_EQ(package.index, c.package);
+        EXPECT_FLOAT_EQ(stage::Director::getInstance().getContentScaleFactor(), c.scale);
+        EXPECT_TRUE(fs::is_regular_file(fs::path(lanterra::ResourcePackages::generatedRoot()) /
+                                        package.searchPath / "pack-0.plist"));
+        EXPECT_NE(stage::FileUtils::getInstance()
+                      .fullPathForFilename("pack-0.plist")
+                      .find(package.searchPath),
+                  std::string::npos);
+    }
+    lanterra::ResourcePackages::configure(1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/events/EventListenerKeyboard.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
@@ -51,6 +53,31 @@ TEST_F(WindowTest, DrawsSpritesAndColourLayersWhereTheyAre) {
     EXPECT_EQ(image->getPixel(w * 3 / 4, h / 2), 0x0000FFFFu);
     EXPECT_EQ(image->getPixel(w - 2, 2), 0x000000FFu);
     EXPECT_LE(window_->getRenderer().getStats().drawCalls, 2);
+}
+
+// F11 belongs to the window, from the keyboard or a script alike: it goes
+// to full screen and back, says so once each time, and reaches no scene.
+TEST_F(WindowTest, F11TogglesFullScreen) {
+    auto* events = Director::getInstance().getEventDispatcher();
+    int changes = 0;
+    auto* changed = events->addCustomEventListener(Window::EventFullScreenChanged,
+                                                   [&](EventCustom*) { ++changes; });
+    int keys = 0;
+    auto* keyboard = EventListenerKeyboard::create();
+    keyboard->onKeyPressed = [&](KeyCode, Event*) { ++keys; };
+    events->addEventListenerWithFixedPriority(keyboard, 1);
+    window_->getInput().key(KeyCode::F11, true);
+    EXPECT_TRUE(window_->isFullScreen());
+    window_->getInput().key(KeyCode::F11, false);
+    EXPECT_TRUE(window_->isFullScreen()) << "only the press toggles";
+    window_->setFullScreen(true);
+    EXPECT_EQ(changes, 1) << "no change, no news";
+    window_->getInput().key(KeyCode::F11, true);
+    EXPECT_FALSE(window_->isFullScreen());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(keys, 0);
+    events->removeEventListener(keyboard);
+    events->removeEventListener(changed);
 }
 
 // A window of another shape than the design shows the design whole, centred

@@ -11,6 +11,10 @@ void addCards(std::vector<std::string>& frames) {
         for (const char* rank : kRanks) {
             for (int n = 1; n <= 4; ++n)
                 frames.push_back(prefix + std::string(rank) + "-" + std::to_string(n) + ".png");
+            // The four-colour deck's green clubs (3) and blue diamonds (2).
+            for (int n = 2; n <= 3; ++n)
+                frames.push_back(prefix + std::string(rank) + "-" + std::to_string(n) +
+                                 "-four.png");
         }
     }
     for (int i = 0; i < 4; ++i)
@@ -48,7 +52,8 @@ RequiredAssets RequiredAssets::list() {
           "pokerface.png", "pudency.png", "sad.png", "sleepy.png", "stick.png", "sweat.png"}) {
         r.frames.push_back(name);
     }
-    r.packageFolders = {"Resources-main/iphonehd", "Resources-main/iphone"};
+    r.packageFolders = {"Resources-main/iphonehd", "Resources-main/iphone",
+                        "Resources-main/ipadhd"};
     r.packageFiles = {"background-0.jpg", "background-1.jpg", "background-2.jpg"};
     r.sharedFiles = {"Resources-gen/fonts/font-aliases.plist", "CREDITS.txt"};
     for (const char* name :

@@ -23,6 +23,9 @@ struct Picture {
     double width = 0;
     double height = 0;
     Draw draw;
+    // Packed apart from the rest, in sheets of its own (the four-colour deck's
+    // faces), so the usual pictures keep sharing their sheets and batches.
+    bool apart = false;
 
     // Renders at `scale` pixels per point into a new ARGB surface.
     Surface render(double scale) const;

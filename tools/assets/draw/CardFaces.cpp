@@ -95,15 +95,20 @@ void CardFaces::add(const Recipes& recipes, std::vector<Picture>& out) {
     const Palette& palette = recipes.palette();
     for (const auto& suitEntry : field(cards, "suits")) {
         const shapes::Suit suit = suitNamed(text(suitEntry, "name"));
-        const Colour ink = palette[text(suitEntry, "colour")];
         const int number = static_cast<int>(assets::number(suitEntry, "number"));
-        for (const auto& rankEntry : field(cards, "ranks")) {
-            const std::string rank = rankEntry.get<std::string>();
-            out.push_back({"big-icon-" + rank + "-" + std::to_string(number) + ".png", frame.frameW,
-                           frame.frameH, [=, &palette](cairo_t* cr) {
-                               drawFace(cr, frame, rank, suit, ink, palette);
-                           }});
-        }
+        auto addSuit = [&](const Colour& ink, bool fourColour) {
+            for (const auto& rankEntry : field(cards, "ranks")) {
+                const std::string rank = rankEntry.get<std::string>();
+                out.push_back(
+                    {CardFrame::faceName("big", rank, number, fourColour), frame.frameW,
+                     frame.frameH,
+                     [=, &palette](cairo_t* cr) { drawFace(cr, frame, rank, suit, ink, palette); },
+                     fourColour});
+            }
+        };
+        addSuit(palette[text(suitEntry, "colour")], false);
+        if (suitEntry.contains("fourColour"))
+            addSuit(palette[text(suitEntry, "fourColour")], true);
     }
 }
 

@@ -34,4 +34,10 @@ void CardFrame::blank(cairo_t* cr, const Colour& paper, const Colour& edge) cons
     shapes::stroke(cr, edge, 0.7);
 }
 
+std::string CardFrame::faceName(const std::string& style, const std::string& rank, int number,
+                                bool fourColour) {
+    return style + "-icon-" + rank + "-" + std::to_string(number) + (fourColour ? "-four" : "") +
+           ".png";
+}
+
 }  // namespace assets

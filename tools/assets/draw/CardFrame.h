@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace assets {
 
@@ -17,6 +18,11 @@ struct CardFrame {
     void path(cairo_t* cr) const;
     // The body's drop shadow and a white card with a hairline edge.
     void blank(cairo_t* cr, const struct Colour& paper, const struct Colour& edge) const;
+
+    // "big-icon-K-3.png"; the four-colour deck's green clubs and blue
+    // diamonds are "big-icon-K-3-four.png" (spades and hearts keep their ink).
+    static std::string faceName(const std::string& style, const std::string& rank, int number,
+                                bool fourColour);
 };
 
 }  // namespace assets

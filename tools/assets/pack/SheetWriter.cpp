@@ -82,27 +82,29 @@ void writeTexture(const std::filesystem::path& file, const PackedSheet& sheet,
 
 }  // namespace
 
-int SheetWriter::write(const std::vector<RenderedFrame>& frames,
+int SheetWriter::write(const std::vector<std::vector<RenderedFrame>>& groups,
                        const std::filesystem::path& folder) {
-    std::vector<PackItem> items;
-    for (const RenderedFrame& f : frames) {
-        items.push_back({f.name, cairo_image_surface_get_width(f.pixels.get()),
-                         cairo_image_surface_get_height(f.pixels.get())});
-    }
-    const std::vector<PackedSheet> sheets = SheetPacker(kMaxSide, kPadding).pack(items);
     std::filesystem::create_directories(folder);
-    for (size_t n = 0; n < sheets.size(); ++n) {
-        const std::string stem = "pack-" + std::to_string(n);
-        writeTexture(folder / (stem + ".png"), sheets[n], frames);
-        writePlist(folder / (stem + ".plist"), stem + ".png", sheets[n], frames, items);
+    size_t written = 0;
+    for (const auto& frames : groups) {
+        std::vector<PackItem> items;
+        for (const RenderedFrame& f : frames) {
+            items.push_back({f.name, cairo_image_surface_get_width(f.pixels.get()),
+                             cairo_image_surface_get_height(f.pixels.get())});
+        }
+        for (const PackedSheet& sheet : SheetPacker(kMaxSide, kPadding).pack(items)) {
+            const std::string stem = "pack-" + std::to_string(written++);
+            writeTexture(folder / (stem + ".png"), sheet, frames);
+            writePlist(folder / (stem + ".plist"), stem + ".png", sheet, frames, items);
+        }
     }
     // A sheet left over from a run that needed more would be loaded too, doubling frames.
-    for (size_t n = sheets.size();
+    for (size_t n = written;
          std::filesystem::exists(folder / ("pack-" + std::to_string(n) + ".plist")); ++n) {
         std::filesystem::remove(folder / ("pack-" + std::to_string(n) + ".plist"));
         std::filesystem::remove(folder / ("pack-" + std::to_string(n) + ".png"));
     }
-    return static_cast<int>(sheets.size());
+    return static_cast<int>(written);
 }
 
 }  // namespace assets

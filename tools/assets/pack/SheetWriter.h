@@ -20,8 +20,10 @@ public:
     static constexpr int kMaxSide = 2048;
     static constexpr int kPadding = 2;
 
-    // Writes every sheet into `folder`; returns the number of sheets.
-    static int write(const std::vector<RenderedFrame>& frames, const std::filesystem::path& folder);
+    // Writes every sheet into `folder`, each group of frames into sheets of
+    // its own, numbered on from the group before; returns the number of sheets.
+    static int write(const std::vector<std::vector<RenderedFrame>>& groups,
+                     const std::filesystem::path& folder);
 };
 
 }  // namespace assets

@@ -68,9 +68,12 @@ std::string CardSprite::getBackFrameName(unsigned backStyle) {
 }
 
 std::string CardSprite::getFaceFrameName(const Card& card, unsigned frontStyle) {
-    const char* prefix = frontStyle == 0 ? "big-icon-" : "classic-icon-";
-    return prefix + engine::getDescription(card.rank()) + "-" + std::to_string(suitNumber(card)) +
-           ".png";
+    const char* prefix = (frontStyle & ClassicFaces) == 0 ? "big-icon-" : "classic-icon-";
+    const unsigned suit = suitNumber(card);
+    // Spades and hearts keep their black and red in the four-colour deck.
+    const bool recoloured = (frontStyle & FourColourDeck) != 0 && (suit == 2 || suit == 3);
+    return prefix + engine::getDescription(card.rank()) + "-" + std::to_string(suit) +
+           (recoloured ? "-four" : "") + ".png";
 }
 
 bool CardSprite::init() {

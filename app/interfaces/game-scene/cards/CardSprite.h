@@ -37,7 +37,12 @@ public:
 
     // "card-back-N.png"
     static std::string getBackFrameName(unsigned backStyle);
-    // "big-icon-3-4.png" (style 0) or "classic-icon-3-4.png" (style 1)
+    // The front style's lowest bit picks the faces, the next one the
+    // four-colour deck (green clubs, blue diamonds).
+    static constexpr unsigned ClassicFaces = 1;
+    static constexpr unsigned FourColourDeck = 2;
+    // "big-icon-3-4.png" (style 0), "classic-icon-3-4.png" (style 1);
+    // "big-icon-3-3-four.png" for a club of the four-colour deck (style 2).
     static std::string getFaceFrameName(const Card& card, unsigned frontStyle);
 
     bool init() override;

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "app/components/AnimationSpeed.h"
 #include "app/interfaces/game-scene/cards/CardSpriteCollection.h"
 #include "app/interfaces/game-scene/nodes/SeatTimings.h"
 #include "platform/core/events/EventDispatcher.h"
@@ -100,7 +101,7 @@ bool HandGestures::began(const stage::Touch& touch) {
             if (pressedCard_ != nullptr && dragCopy_ == nullptr)
                 pickUp(pressedCard_);
         },
-        timing::LongPressDelay, LongPressKey);
+        AnimationSpeed::playerSeconds(timing::LongPressDelay), LongPressKey);
     return true;
 }
 

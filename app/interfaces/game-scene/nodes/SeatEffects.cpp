@@ -3,6 +3,7 @@
 #include <array>
 #include <random>
 
+#include "app/components/AnimationSpeed.h"
 #include "app/interfaces/game-scene/cards/CardSprite.h"
 #include "app/interfaces/game-scene/nodes/Emotion.h"
 #include "app/interfaces/game-scene/nodes/EmotionUtils.h"
@@ -59,7 +60,7 @@ void SeatEffects::startWaitingTaunt(stage::Node* container) {
             ServiceLocator::getAudio()->playSoundEffect(SoundEffect::TooSlow);
             EmotionUtils::showEmotionSprite(*emotions::Angry, container, timing::EmotionDuration);
         },
-        timing::WaitingTooLong, WaitingSchedulerKey);
+        AnimationSpeed::playerSeconds(timing::WaitingTooLong), WaitingSchedulerKey);
 }
 
 void SeatEffects::stopWaitingTaunt() {

@@ -21,6 +21,15 @@ protected:
     static bool marks(stage::Button* button, stage::Node* indicator) {
         return button->getChildByName(indicator->getName()) == indicator;
     }
+    static stage::Node* named(stage::Node* node, const std::string& name) {
+        for (stage::Node* child : node->getChildren()) {
+            if (child->getName() == name)
+                return child;
+            if (stage::Node* found = named(child, name))
+                return found;
+        }
+        return nullptr;
+    }
     // Every localised label and button title in the dialog, by node name.
     static std::map<std::string, std::string> texts(stage::Node* node) {
         std::map<std::string, std::string> found;
@@ -95,7 +104,8 @@ TEST_F(SettingsDialogTest, CardStylesCycleAndShowTheirPictures) {
 }
 
 TEST_F(SettingsDialogTest, StoredStylesWithoutAPictureShowOneThatExists) {
-    gx::set<Data<DataKey::CardFrontStyle>>(3u);
+    // Bit 1 is the four-colour deck; bit 2 means nothing.
+    gx::set<Data<DataKey::CardFrontStyle>>(5u);
     gx::set<Data<DataKey::CardBackStyle>>(9u);
     auto* dialog = open();
     ASSERT_NE(dialog, nullptr);
@@ -139,6 +149,58 @@ TEST_F(SettingsDialogTest, RemainingCardsSwitchOnAndOff) {
     dialog->onShowRemainingCardsButtonPressed();
     EXPECT_FALSE(gx::get<Data<DataKey::ShowRemainingCards>>());
     EXPECT_EQ(dialog->getShowRemainingCardsButton()->getTitleText(), text("option_off"));
+}
+
+// The four-colour deck is a bit of the front style beside the faces; the
+// page of the display block stores full screen and the animation speed, and
+// only one page lies over the right half at a time.
+TEST_F(SettingsDialogTest, TheDisplayChoicesAreStoredAndShown) {
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    DisplaySettings& display = dialog->getDisplaySettings();
+    EXPECT_EQ(described(dialog)["fourColour"], false);
+    EXPECT_EQ(described(dialog)["fullScreen"], false);
+    EXPECT_EQ(described(dialog)["animationSpeed"], "animation_speed_normal");
+
+    dialog->onChangeCardFrontStyleButtonPressed();
+    display.onFourColourButtonPressed();
+    EXPECT_EQ(gx::get<Data<DataKey::CardFrontStyle>>(), 3u);
+    EXPECT_EQ(described(dialog)["fourColour"], true);
+    dialog->onChangeCardFrontStyleButtonPressed();
+    EXPECT_EQ(gx::get<Data<DataKey::CardFrontStyle>>(), 2u) << "the faces change, the deck stays";
+    EXPECT_EQ(described(dialog)["cardFront"], "big-icon-K-1.png");
+
+    const char* speeds[] = {"animation_speed_fast", "animation_speed_instant",
+                            "animation_speed_normal"};
+    for (const char* speed : speeds) {
+        SCOPED_TRACE(speed);
+        display.onAnimationSpeedButtonPressed();
+        EXPECT_EQ(described(dialog)["animationSpeed"], speed);
+    }
+    display.onFullScreenButtonPressed();
+    EXPECT_TRUE(gx::get<Data<DataKey::FullScreen>>());
+    EXPECT_EQ(described(dialog)["fullScreen"], true);
+
+    stage::Node* rules = named(dialog, "rulesPage");
+    stage::Node* page = named(dialog, "displayPage");
+    ASSERT_NE(rules, nullptr);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isVisible());
+    dialog->onRulesButtonPressed();
+    display.onDisplayButtonPressed();
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(rules->isVisible());
+    dialog->onRulesButtonPressed();
+    EXPECT_FALSE(page->isVisible());
+}
+
+TEST_F(SettingsDialogTest, AStoredAnimationSpeedPastTheLastCountsAsNormal) {
+    gx::set<Data<DataKey::AnimationSpeed>>(7u);
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(described(dialog)["animationSpeed"], "animation_speed_normal");
+    dialog->getDisplaySettings().onAnimationSpeedButtonPressed();
+    EXPECT_EQ(gx::get<Data<DataKey::AnimationSpeed>>(), 1u);
 }
 
 // The rules page opens over the right half; its buttons store the rules the

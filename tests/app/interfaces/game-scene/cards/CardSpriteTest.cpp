@@ -21,9 +21,16 @@ TEST_F(CardSpriteTest, NamesItsPictures) {
         const char* frame;
     };
     const Row rows[] = {
-        {"3s", 0, "big-icon-3-4.png"},       {"Ah", 0, "big-icon-A-1.png"},
-        {"10d", 1, "classic-icon-10-2.png"}, {"2c", 1, "classic-icon-2-3.png"},
+        {"3s", 0, "big-icon-3-4.png"},
+        {"Ah", 0, "big-icon-A-1.png"},
+        {"10d", 1, "classic-icon-10-2.png"},
+        {"2c", 1, "classic-icon-2-3.png"},
         {"Kh", 0, "big-icon-K-1.png"},
+        // The four-colour deck: clubs and diamonds take their own pictures.
+        {"5c", 2, "big-icon-5-3-four.png"},
+        {"Jd", 3, "classic-icon-J-2-four.png"},
+        {"As", 2, "big-icon-A-4.png"},
+        {"9h", 3, "classic-icon-9-1.png"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.card);
