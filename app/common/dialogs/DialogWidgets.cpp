@@ -41,6 +41,11 @@ void resolveClick(std::function<void()> handler) {
         [handler = std::move(handler)](stage::Ref*) { handler(); });
 }
 
+void setShown(stage::Node* node, bool shown) {
+    if (node != nullptr)
+        node->setVisible(shown);
+}
+
 void moveOnto(stage::Node* node, const stage::Node* target) {
     if (node == nullptr || target == nullptr || node->getParent() == nullptr)
         return;

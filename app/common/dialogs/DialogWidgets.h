@@ -15,6 +15,9 @@ namespace lanterra::dialogs {
 
 void playClickSound();
 
+// Shows or hides a node that a scene file may have left out.
+void setShown(stage::Node* node, bool shown);
+
 // Enabled buttons are bright, disabled ones grey.
 void setButtonEnabled(stage::Button* button, bool enabled);
 

@@ -4,9 +4,9 @@
 
 #include "app/common/LanguageSwitcher.h"
 #include "app/common/RunSettings.h"
+#include "app/common/dialogs/DialogWidgets.h"
 #include "app/components/AnimationSpeed.h"
 #include "app/components/DataKey.h"
-#include "app/components/DealArchive.h"
 #include "app/components/Money.h"
 #include "app/components/PlayerProfile.h"
 #include "app/components/Preferences.h"
@@ -20,8 +20,6 @@
 #include "app/interfaces/game-scene/TableController.h"
 #include "app/interfaces/game-scene/TableKeys.h"
 #include "app/interfaces/game-scene/TableNavigation.h"
-#include "app/interfaces/game-scene/dialogs/EndingScoreLayer.h"
-#include "app/interfaces/game-scene/dialogs/ReplayLayer.h"
 #include "app/interfaces/game-scene/nodes/AiPlayer.h"
 #include "app/interfaces/game-scene/nodes/SeatLoaders.h"
 #include "app/interfaces/game-scene/nodes/UserPlayer.h"
@@ -31,7 +29,6 @@
 #include "app/services/AnalyticsInterface.h"
 #include "app/services/AudioInterface.h"
 #include "app/services/ServiceLocator.h"
-#include "app/widgets/MultilingualButton.h"
 #include "app/widgets/SceneBinding.h"
 #include "app/widgets/SceneLoader.h"
 #include "app/widgets/SceneUtils.h"
@@ -48,7 +45,6 @@
 #include "platform/core/actions/FadeOut.h"
 #include "platform/core/actions/Hide.h"
 #include "platform/core/actions/MoveTo.h"
-#include "platform/core/actions/Show.h"
 #include "platform/core/base/Create.h"
 #include "platform/core/base/Log.h"
 #include "platform/core/scene/Director.h"
@@ -98,22 +94,9 @@ constexpr float InstantWinY = 0.6f;
 constexpr float MenuX = 0.99f;
 constexpr float MenuY = 0.86f;
 
-void playClick() {
-    ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
-}
-
-long long currentStake() {
-    const auto stakes = getBettingMoneys();
-    const unsigned index = gx::get<Data<DataKey::BettingIndex>>();
-    return stakes.at(std::min<std::size_t>(index, stakes.size() - 1));
-}
-
-void setShown(stage::Node* node, bool shown) {
-    if (node != nullptr)
-        node->setVisible(shown);
-}
-
 }  // namespace
+
+using dialogs::setShown;
 
 void GameScene::openScene(bool startNew, PointMode mode) {
     GameScene* root = openNode(startNew, mode);
@@ -301,8 +284,7 @@ void GameScene::resume() {
     setShown(bettingLabel_, pointMode_ == PointMode::Casino);
     // Stakes belong to the chips mode.
     setShown(bettingButton_, pointMode_ == PointMode::Casino);
-    // Out of chips the picture stays until chips come.
-    setShown(gameOverSprite_.get(), outOfChips_);
+    setShown(gameOverSprite_.get(), ending_.isOutOfChips());
     setShown(rankingBoard_, pointMode_ == PointMode::Score);
     if (pointMode_ == PointMode::Casino && bettingLabel_ != nullptr)
         bettingLabel_->setString(formatMoney(currentStake(), false));
@@ -371,86 +353,50 @@ int GameScene::getGoalScore(int goalIndex) {
 // --- buttons ---
 
 void GameScene::onBackButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     navigation::openHomeScene();
 }
 
 void GameScene::onChangeButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
 }
 
 void GameScene::onSettingButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     navigation::openSettingsDialog();
 }
 
 void GameScene::onFastPlayButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     if (controlPanel_ != nullptr)
         controlPanel_->setSpeedMultiplier(FastForward, table::FastForward);
     setShown(fastPlayButton_, false);
 }
 
 void GameScene::onLuckyStarButtonPressed() {
-    playClick();
-    navigation::askYesNo("lucky_star_hint", [this] {
-        auto* ads = ServiceLocator::getAds();
-        if (!ads->hasRewardedVideo()) {
-            navigation::showNotice("info_dialog_no_ads");
-            return;
-        }
-        ads->showRewardedVideo([this](bool rewarded) { onLuckyStarVideoEnded(rewarded); });
-    });
-}
-
-void GameScene::onLuckyStarVideoEnded(bool rewarded) {
-    if (rewarded) {
-        setShown(luckyStarButton_, false);
-        gx::set<Data<DataKey::LuckyStar>>(true);
-        navigation::showNotice("lucky_star_success");
-    } else {
-        navigation::showNotice("info_dialog_ads_cancelled");
-    }
-    if (userController_ != nullptr)
-        userController_->updateLuckyStar(rewarded);
+    ending_.onLuckyStarPressed();
 }
 
 void GameScene::onContinueButtonPressed() {
-    playClick();
-    if (matchOver_) {
-        setShown(continueButton_, false);
-        openGoalDialog();
-        return;
-    }
-    ServiceLocator::getAds()->showInterstitialAd([] {});
-    setShown(continueButton_, false);
-    setShown(luckyStarButton_, false);
-    restart();
+    ending_.onContinuePressed();
 }
 
 void GameScene::onReplayButtonPressed() {
-    playClick();
-    std::string error;
-    const auto record = DealArchive::getInstance().get(0, error);
-    ReplayLayer* layer = record ? ReplayLayer::openNode() : nullptr;
-    if (layer == nullptr)
-        return;
-    layer->setRecord(*record);
-    layer->show();
+    ending_.onReplayPressed();
 }
 
 void GameScene::onBettingButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     navigation::openBettingDialog();
 }
 
 void GameScene::onGameOverButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     navigation::openHomeScene();
 }
 
 void GameScene::onStatisticsButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     navigation::openStatisticsDialog();
 }
 
@@ -460,13 +406,13 @@ void GameScene::onSortButtonPressed() {
 }
 
 void GameScene::onHintButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     if (tableKeys_ != nullptr)
         tableKeys_->hint();
 }
 
 void GameScene::onHistoryButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     if (historyPanel_ != nullptr)
         historyPanel_->toggle();
 }
@@ -499,7 +445,7 @@ void GameScene::showHandButtons(bool shown) {
 }
 
 void GameScene::onButtonMenuPressed() {
-    playClick();
+    dialogs::playClickSound();
     ServiceLocator::getAnalytics()->trackEvent("Home scene", "Menu button", "", -1);
     if (!expandedMenu_)
         return;
@@ -526,124 +472,14 @@ void GameScene::newGame() {
     hinted_ = false;
     if (tableKeys_ != nullptr)
         tableKeys_->onNewDeal();
-    matchOver_ = false;
-    outOfChips_ = false;
-}
-
-void GameScene::showAfterDelay(stage::Node* node, float delay) {
-    if (node != nullptr)
-        node->runAction(gx::Sequence::create()->delay(delay)->then(stage::Show::create()));
+    ending_.reset();
 }
 
 void GameScene::gameOver() {
     if (controller_ != nullptr)
         controller_->pause();
     setShown(fastPlayButton_, false);
-    RunSettings::getInstance().noteDealFinished();
-    if (pointMode_ == PointMode::Casino && !hasChipsToPlay()) {
-        showOutOfChips();
-        return;
-    }
-    const auto totals = getMatchTotals();
-    const float best = *std::max_element(totals.begin(), totals.end());
-    // A match whose goal is reached is over: no deal follows it.
-    matchOver_ = pointMode_ == PointMode::Score &&
-                 best >= static_cast<float>(getGoalScore(gx::get<Data<DataKey::ScoreGoalIndex>>()));
-    setContinueKey(matchOver_ ? "game_scene_new_match" : "game_scene_continue");
-    // One step shows the buttons and then the final score over them: the
-    // layer pauses the table, which would hold back a later step.
-    runAction(gx::Sequence::create()->delay(table::EndButtonsDelay)->then([this] {
-        setShown(continueButton_, true);
-        setShown(luckyStarButton_, offersLuckyStar());
-        setShown(replayButton_, DealArchive::getInstance().size() != 0);
-        if (matchOver_)
-            openFinalScore();
-    }));
-    navigation::offerAppRating();
-}
-
-// The star doubles the winnings of the next deal: it is offered after a
-// deal the user won, while chips are played for and another deal follows.
-bool GameScene::offersLuckyStar() const {
-    const State* state = getCurrentTarnState();
-    if (pointMode_ != PointMode::Casino || state == nullptr || !state->isOver())
-        return false;
-    const PlayerRanking ranking = state->getRanking(0);
-    return ranking == PlayerRanking::First || ranking == PlayerRanking::FirstFreezing;
-}
-
-// The deal the star was bought for has paid out.
-void GameScene::spendLuckyStar() {
-    gx::set<Data<DataKey::LuckyStar>>(false);
-    if (userController_ != nullptr)
-        userController_->updateLuckyStar(false);
-}
-
-void GameScene::setContinueKey(const std::string& key) {
-    if (auto* button = dynamic_cast<MultilingualButton*>(continueButton_))
-        button->setKey(key);
-}
-
-bool GameScene::hasChipsToPlay() const {
-    long long money = 0;
-    gx::getAndSet<Data<DataKey::Money>>(
-        [&money](long long& stored) {
-            stored = std::max(stored, 0LL);
-            money = stored;
-        },
-        0u);
-    return money >= currentStake();
-}
-
-void GameScene::openFinalScore() {
-    EndingScoreLayer* layer = EndingScoreLayer::openNode();
-    if (layer == nullptr)
-        return;
-    const unsigned rank =
-        rankingBoard_ != nullptr ? rankingBoard_->getRow(0)->getRankPosition() : 0;
-    layer->setFinalRank(static_cast<int>(rank));
-    layer->setOnClosed([this] {
-        setShown(continueButton_, false);
-        openGoalDialog();
-    });
-    layer->show();
-}
-
-// The goal of the next match; closing it leaves the finished table with
-// its way to a new match and its way home.
-// The chips to play on are offered at the table; with enough of them the
-// next deal follows at the same stake.
-void GameScene::showOutOfChips() {
-    outOfChips_ = true;
-    setShown(gameOverSprite_.get(), true);
-    showAfterDelay(gameOverButton_, table::GameOverButtonDelay);
-    stage::RefPtr<GameScene> self(this);
-    runAction(gx::Sequence::create()->delay(table::GameOverButtonDelay)->then([self] {
-        navigation::openMoneyDialog([self] { self->playOnIfAfforded(); });
-    }));
-    navigation::offerAppRating();
-}
-
-void GameScene::playOnIfAfforded() {
-    if (!outOfChips_ || !hasChipsToPlay())
-        return;
-    outOfChips_ = false;
-    // The chips came from outside the deal: the seat shows them now.
-    const long long money = gx::get<Data<DataKey::Money>>(0u);
-    for (CardPlayer* seat :
-         {static_cast<CardPlayer*>(userController_), static_cast<CardPlayer*>(player0_)}) {
-        if (seat != nullptr)
-            seat->setMoney(money);
-    }
-    setShown(gameOverSprite_.get(), false);
-    setShown(gameOverButton_, false);
-    setContinueKey("game_scene_continue");
-    setShown(continueButton_, true);
-}
-
-void GameScene::openGoalDialog() {
-    stage::RefPtr<GameScene> self(this);
-    navigation::openGoalDialog([self] { setShown(self->continueButton_, true); });
+    ending_.show();
 }
 
 void GameScene::showSpecialPlay(const CardCollection& played) {
@@ -706,7 +542,7 @@ void GameScene::handleEvents() {
     } else if constexpr (Listener::kId == kGameOverEvent) {
         list.addListener<Listener>(
             [this] {
-                spendLuckyStar();
+                ending_.spendLuckyStar();
                 gameOver();
             },
             0);

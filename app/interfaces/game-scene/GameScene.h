@@ -3,9 +3,9 @@
 // installs the match controller of that mode; its scene file lays out the
 // table, the played cards, the ranking board and the control panel, which
 // runs the deals; the four seats come from their own scene files. The scene
-// owns the table's buttons, shows the special plays, decides what the user
-// sees when a deal ends (the next deal, the lucky star, running out of
-// chips, the final score) and leaves for the home screen.
+// owns the table's buttons, shows the special plays, hands the end of each
+// deal to its DealEnding and leaves for the home screen.
+#include "app/interfaces/game-scene/DealEnding.h"
 #include "engine/tarn/ControllerListener.h"
 #include "engine/tarn/State.h"
 #include "platform/core/base/RefPtr.h"
@@ -123,30 +123,15 @@ private:
     void fitToWidth(float width);
     void showSpecialPlay(const engine::tarn::CardCollection& played);
     void fadeOutSpecialPlay();
-    void showAfterDelay(stage::Node* node, float delay);
-    void openFinalScore();
-    void openGoalDialog();
-    void showOutOfChips();
-    void playOnIfAfforded();
-    bool offersLuckyStar() const;
-    void spendLuckyStar();
-    void setContinueKey(const std::string& key);
-    void onLuckyStarVideoEnded(bool rewarded);
     void afterSeatZeroFinished();
     // The sort and hint buttons, while the user still holds cards.
     void showHandButtons(bool shown);
     void createKeysAndHistory();
     bool ownsController() const;
-    // Clamps a debt to 0 on the way.
-    bool hasChipsToPlay() const;
 
     bool startNew_ = true;
     PointMode pointMode_ = PointMode::Casino;
     bool registered_ = false;
-    // The deal just shown ended a points match.
-    bool matchOver_ = false;
-    // The deal just shown left the user without the chips of the stake.
-    bool outOfChips_ = false;
     engine::core::ControllerProtocol* controller_ = nullptr;
 
     UserPlayer* userController_ = nullptr;
@@ -178,6 +163,7 @@ private:
     stage::RefPtr<stage::Sprite> specialSprite_;
     Autoplayer* autoplayer_ = nullptr;
     stage::RefPtr<ExpandedMenu> expandedMenu_;
+    DealEnding ending_{*this};
 };
 
 }  // namespace lanterra

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/common/dialogs/DialogWidgets.h"
 #include "app/interfaces/game-scene/cards/CardSprite.h"
 #include "app/services/AnalyticsInterface.h"
 #include "app/services/AudioInterface.h"
@@ -29,12 +30,9 @@ constexpr stage::Color4B MoverColour = {255, 214, 92, 255};
 constexpr stage::Color4B SeatColour = {255, 255, 255, 255};
 constexpr int PlayingTag = 0x52504c59;
 
-void setShown(stage::Node* node, bool shown) {
-    if (node != nullptr)
-        node->setVisible(shown);
-}
-
 }  // namespace
+
+using dialogs::setShown;
 
 ReplayLayer* ReplayLayer::create() {
     auto* layer = stage::makeAutoreleased<ReplayLayer>();
