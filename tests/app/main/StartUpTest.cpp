@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "GameProcess.h"
+#include "NodeDump.h"
 #include "app/main/AppDelegate.h"
 #include "app/main/ResourcePackages.h"
 #include "app/services/NullAudio.h"
@@ -28,11 +29,8 @@ namespace {
 
 using thirteen::testing::GameProcess;
 using thirteen::testing::GameRun;
+using thirteen::testing::readDump;
 namespace fs = std::filesystem;
-
-nlohmann::json readDump(const std::string& path) {
-    return nlohmann::json::parse(GameProcess::readFile(path), nullptr, false);
-}
 
 // The lines of the game's own messages (the log has lines of its own).
 std::vector<std::string> gameLines(const std::string& err) {

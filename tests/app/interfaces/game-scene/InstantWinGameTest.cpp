@@ -14,6 +14,7 @@
 #include <string>
 
 #include "GameProcess.h"
+#include "NodeDump.h"
 #include "app/components/DataKey.h"
 #include "app/components/GameData.h"
 #include "app/components/PlayerProfile.h"
@@ -30,8 +31,10 @@ using engine::tarn::CardCollection;
 using engine::tarn::PlayerRanking;
 using engine::tarn::PointMode;
 using engine::tarn::State;
+using thirteen::testing::findNode;
 using thirteen::testing::GameProcess;
 using thirteen::testing::GameRun;
+using thirteen::testing::readDump;
 
 constexpr long long Stake = 1000;  // the stake of betting index 0
 constexpr long long Chips = 100000;
@@ -75,19 +78,6 @@ void storeMatch(const GameProcess& game, const State& state) {
     for (unsigned seat = 0; seat < 4; ++seat)
         data.setPlayerProfile(seat, PlayerProfile::AllProfiles[seat]);
     store.saveGame(state.getPointMode(), data);
-}
-
-nlohmann::json readDump(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-const nlohmann::json* findNode(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& node : dump["nodes"]) {
-        if (node.value("name", "") == name)
-            return &node;
-    }
-    return nullptr;
 }
 
 // The cards of a seat that are shown face up.

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "GameProcess.h"
+#include "NodeDump.h"
 #include "app/components/DataKey.h"
 #include "app/components/DealArchive.h"
 #include "app/components/Preferences.h"
@@ -18,21 +19,10 @@ namespace lanterra {
 namespace {
 
 using engine::tarn::CardCollection;
+using thirteen::testing::findNode;
 using thirteen::testing::GameProcess;
 using thirteen::testing::GameRun;
-
-nlohmann::json readDump(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-const nlohmann::json* findNode(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& node : dump["nodes"]) {
-        if (node.value("name", "") == name)
-            return &node;
-    }
-    return nullptr;
-}
+using thirteen::testing::readDump;
 
 std::string textOf(const nlohmann::json& dump, const std::string& name) {
     const nlohmann::json* node = findNode(dump, name);

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "GameProcess.h"
+#include "NodeDump.h"
 #include "ScreenPixels.h"
 #include "app/components/DataKey.h"
 #include "app/components/GameData.h"
@@ -38,8 +39,10 @@ namespace {
 using engine::tarn::CardCollection;
 using engine::tarn::PointMode;
 using engine::tarn::State;
+using thirteen::testing::findNode;
 using thirteen::testing::GameProcess;
 using thirteen::testing::GameRun;
+using thirteen::testing::readDump;
 
 constexpr long long Stake = 1000;  // the stake of betting index 0
 
@@ -60,11 +63,6 @@ public:
 private:
     std::unique_ptr<Preferences> store_;
 };
-
-nlohmann::json readDump(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 // The cards each seat shows in its own corner of the table.
 std::map<unsigned, std::multiset<std::string>> shownCards(const nlohmann::json& dump) {
@@ -93,14 +91,6 @@ std::array<CardCollection, 4> parseHands(const std::array<const char*, 4>& texts
     for (unsigned seat = 0; seat < 4; ++seat)
         hands[seat] = engine::tarn::parseCards(texts[seat]).cards;
     return hands;
-}
-
-const nlohmann::json* findNode(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& node : dump["nodes"]) {
-        if (node.value("name", "") == name)
-            return &node;
-    }
-    return nullptr;
 }
 
 bool isShown(const nlohmann::json& dump, const std::string& name) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "NodeDump.h"
 #include "app/components/DataKey.h"
 #include "app/components/GameData.h"
 #include "app/components/Preferences.h"
@@ -19,6 +20,7 @@ namespace {
 using engine::tarn::PointMode;
 using thirteen::testing::GameProcess;
 using thirteen::testing::GameRun;
+using thirteen::testing::readDump;
 
 // The seat to move holds no cards and has not finished: the search would
 // index past its moves at every opening of the table.
@@ -32,10 +34,6 @@ void saveBrokenMatch(const GameProcess& game, PointMode mode) {
     data.setThirteenState(state);
     data.setGameMode(mode);
     store.saveGame(mode, data);
-}
-
-nlohmann::json readDump(const std::string& path) {
-    return nlohmann::json::parse(GameProcess::readFile(path), nullptr, false);
 }
 
 std::string textOf(const nlohmann::json& dump, const std::string& name) {
