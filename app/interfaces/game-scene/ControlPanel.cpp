@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/adapter/CardDeck.h"
+#include "app/common/dialogs/DialogWidgets.h"
 #include "app/components/GameData.h"
 #include "app/components/Preferences.h"
 #include "app/interfaces/game-scene/LeadTakeover.h"
@@ -40,10 +41,6 @@ engine::core::ControllerProtocol* controller() {
 
 engine::core::EventDispatcher& dispatcher() {
     return *engine::core::ControllerManager::getInstance().getEventDispatcher();
-}
-
-void playClick() {
-    ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
 }
 
 }  // namespace
@@ -552,7 +549,7 @@ void ControlPanel::updateButtonState() {
 }
 
 void ControlPanel::onBindButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     if (seats_.at(0)->isRegistered()) {
         userBound_ = true;
         bind(seats_.at(0), true);
@@ -564,7 +561,7 @@ void ControlPanel::onBindButtonPressed() {
 }
 
 void ControlPanel::onDebugButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     const bool enable = debugButton_ == nullptr || debugButton_->getTitleText() == "Enable debug";
     for (AiPlayer* seat : seats_) {
         if (seat->isRegistered())
@@ -574,7 +571,7 @@ void ControlPanel::onDebugButtonPressed() {
 }
 
 void ControlPanel::onControlButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     if (controller()->isPaused()) {
         controller()->resume();
     } else {
@@ -584,27 +581,27 @@ void ControlPanel::onControlButtonPressed() {
 }
 
 void ControlPanel::onUndoButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     undo();
     save();
     updateButtonState();
 }
 
 void ControlPanel::onRedoButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     redo();
     save();
     updateButtonState();
 }
 
 void ControlPanel::onStepButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     step();
     updateButtonState();
 }
 
 void ControlPanel::onDisplayButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     if (subpanel_ != nullptr)
         subpanel_->setVisible(!subpanel_->isVisible());
     updateButtonState();
@@ -623,7 +620,7 @@ void ControlPanel::onEmoButtonPressed() {
 }
 
 void ControlPanel::onSpeedButtonPressed(unsigned button) {
-    playClick();
+    dialogs::playClickSound();
     setSpeedMultiplier(ControlPanelSpeed, speedFactors(button));
     updateComputationTime();
     updateButtonState();

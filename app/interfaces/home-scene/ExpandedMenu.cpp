@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/common/dialogs/AppRateManager.h"
+#include "app/common/dialogs/DialogWidgets.h"
 #include "app/interfaces/home-scene/HomeLinks.h"
 #include "app/interfaces/home-scene/HomeNavigation.h"
 #include "app/services/PlatformAgent.h"
@@ -22,10 +23,6 @@ namespace {
 
 constexpr const char* PanelName = "panel";
 constexpr const char* RowSuffix = "Row";
-
-void playClick() {
-    ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
-}
 
 bool isRow(const stage::Node* node) {
     const std::string& name = node->getName();
@@ -167,7 +164,7 @@ void ExpandedMenu::markFolded() {
 }
 
 void ExpandedMenu::onButtonOutsidePressed() {
-    playClick();
+    dialogs::playClickSound();
     if (getNumberOfRunningActions() > 0)
         return;
     if (shown_)
@@ -175,31 +172,31 @@ void ExpandedMenu::onButtonOutsidePressed() {
 }
 
 void ExpandedMenu::onButtonSettingsPressed() {
-    playClick();
+    dialogs::playClickSound();
     HomeNavigation::openSettings(showAdsWhenClosed_);
     foldAtOnce();
 }
 
 void ExpandedMenu::onButtonStatisticsPressed() {
-    playClick();
+    dialogs::playClickSound();
     HomeNavigation::openStatistics();
     foldAtOnce();
 }
 
 void ExpandedMenu::onButtonHowToPlayPressed() {
-    playClick();
+    dialogs::playClickSound();
     HomeNavigation::openHowToPlay(showAdsWhenClosed_);
     foldAtOnce();
 }
 
 void ExpandedMenu::onButtonRatingPressed() {
-    playClick();
+    dialogs::playClickSound();
     openLater(AppRateManager::getInstance().getStoreUrl());
     hideMenu();
 }
 
 void ExpandedMenu::onButtonMoreGamesPressed() {
-    playClick();
+    dialogs::playClickSound();
     openLater(HomeLinks::moreGames());
     hideMenu();
 }

@@ -5,6 +5,7 @@
 
 #include "app/common/LanguageSwitcher.h"
 #include "app/common/dialogs/AppRateManager.h"
+#include "app/common/dialogs/DialogWidgets.h"
 #include "app/components/DailyRewardManager.h"
 #include "app/components/DataKey.h"
 #include "app/components/Money.h"
@@ -49,10 +50,6 @@ using engine::tarn::PointMode;
 
 constexpr const char* PromotionTurnKey = "home_promotion_turn";
 constexpr int LinkActionTag = 1;
-
-void playClick() {
-    ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
-}
 
 void track(const char* action) {
     ServiceLocator::getAnalytics()->trackEvent("Home scene", action, "", -1);
@@ -105,7 +102,7 @@ bool HomeScene::init() {
     if (!stage::Layout::init())
         return false;
     addComponent(gx::BackButtonComponent::create([] {
-        playClick();
+        dialogs::playClickSound();
         HomeNavigation::openExitQuestion();
     }));
     observer_ = std::make_unique<gx::DataHandler>(gx::DataHandler::LowestPriority);
@@ -279,7 +276,7 @@ void HomeScene::resume() {
 }
 
 void HomeScene::onPlayScoreButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     track("Score button");
     handled_ = false;
     if (!Preferences::getInstance().hasSavedGame(PointMode::Score)) {
@@ -309,7 +306,7 @@ void HomeScene::newScoreGame() {
 }
 
 void HomeScene::onPlayCasinoButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     track("Casino button");
     if (!gx::get<Data<DataKey::CasinoGameRunning>>()) {
         newCasinoGame();
@@ -347,7 +344,7 @@ void HomeScene::newCasinoGame() {
 }
 
 void HomeScene::onFreeChipButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     track("Free chip button");
     stage::RefPtr<gx::dialog::Dialog> waiting = waitingDialog_;
     FreeChips::offer([waiting](bool shown) {
@@ -361,19 +358,19 @@ void HomeScene::onFreeChipButtonPressed() {
 }
 
 void HomeScene::onRateButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     track("Rate button");
     openLater(AppRateManager::getInstance().getStoreUrl());
 }
 
 void HomeScene::onMoreGamesButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     track("More games button");
     openLater(HomeLinks::moreGames());
 }
 
 void HomeScene::onFacebookPageButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     track("Facebook button");
     if (getActionByTag(LinkActionTag) != nullptr)
         return;
@@ -389,7 +386,7 @@ void HomeScene::openLater(const std::string& url) {
 }
 
 void HomeScene::onButtonMenuPressed() {
-    playClick();
+    dialogs::playClickSound();
     track("Menu button");
     if (!menu_)
         return;
@@ -435,7 +432,7 @@ void HomeScene::describeForDump(nlohmann::json& entry) const {
 }
 
 void HomeScene::onPromotionButtonPressed() {
-    playClick();
+    dialogs::playClickSound();
     track("Promotion button");
     if (crossPromotionBtn_ == nullptr)
         return;

@@ -1,6 +1,7 @@
 #include "app/interfaces/home-scene/layer/notices/DailyRewardDialog.h"
 
 #include "app/common/dialogs/DialogBackdrop.h"
+#include "app/common/dialogs/DialogWidgets.h"
 #include "app/components/DataKey.h"
 #include "app/components/GameClock.h"
 #include "app/components/Money.h"
@@ -29,10 +30,6 @@ constexpr float CountdownInterval = 1.0f;
 
 long long now() {
     return GameClock::getInstance().now();
-}
-
-void playClick() {
-    ServiceLocator::getAudio()->playSoundEffect(SoundEffect::ButtonClick);
 }
 
 void setButtonEnabled(stage::Button* button, bool enabled) {
@@ -175,7 +172,7 @@ void DailyRewardDialog::updateTime(float) {
 }
 
 void DailyRewardDialog::onButtonGetRewardPressed() {
-    playClick();
+    dialogs::playClickSound();
     // A second press (or a press after the countdown took over) pays nothing.
     if (!canShowReward())
         return;
@@ -195,12 +192,12 @@ void DailyRewardDialog::onButtonGetRewardPressed() {
 }
 
 void DailyRewardDialog::onButtonFreeChipPressed() {
-    playClick();
+    dialogs::playClickSound();
     FreeChips::offer();
 }
 
 void DailyRewardDialog::onButtonClosePressed() {
-    playClick();
+    dialogs::playClickSound();
     hide();
 }
 
