@@ -111,6 +111,8 @@ std::string counterOf(const nlohmann::json& dump, const std::string& seat) {
 
 const char* const ComputerSeats[] = {"BottomPlayer", "RightPlayer", "TopPlayer", "LeftPlayer"};
 
+GameData savedMatch(const State& state, const std::array<float, 4>& totals);
+
 class TableGameTest : public ::testing::Test {
 protected:
     // Quick computer seats, so that a deal takes seconds.
@@ -119,6 +121,13 @@ protected:
         gx::set<Data<DataKey::Difficulty>>(1u);
         if (more)
             more(save);
+    }
+    // Deals the written hands as the saved match of the mode and prepares the game.
+    State saveWrittenDeal(const std::array<CardCollection, 4>& hands,
+                          PointMode mode = PointMode::Casino) {
+        const State state = engine::tarn::StateBuilder(mode).setCardCollections(hands).build();
+        prepare([&](Save& save) { save.store().saveGame(mode, savedMatch(state, {})); });
+        return state;
     }
     GameRun play(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "--fixed-step");
@@ -670,10 +679,8 @@ TEST_F(TableGameTest, AScriptedDealFromTheDealToTheEnd) {
         "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
         "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
     });
-    const State state =
-        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    const State state = saveWrittenDeal(hands);
     ASSERT_EQ(state.getNextPlayerIndex(), 0u);
-    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
 
     const std::string refused = game_.file("refused.json");
     const std::string chosen = game_.file("chosen.json");
@@ -758,9 +765,8 @@ TEST_F(TableGameTest, NothingTheTableShowsCoversTheComputerSeatsOrLeavesTheScree
         SCOPED_TRACE(c.screen);
         GameProcess fresh;
         std::swap(game_, fresh);
-        const State state = engine::tarn::StateBuilder(c.mode).setCardCollections(hands).build();
+        const State state = saveWrittenDeal(hands, c.mode);
         ASSERT_EQ(state.getNextPlayerIndex(), 3u);
-        prepare([&](Save& save) { save.store().saveGame(c.mode, savedMatch(state, {})); });
         const std::string dump = game_.file("answer.json");
         std::ofstream(game_.file("answer.script"))
             << "wait 60\nwait-for passButton 1200\nwait 30\ndump " << dump << "\n";
@@ -854,9 +860,7 @@ TEST_F(TableGameTest, EachComputerSeatShowsItsTurnForTheWholeWait) {
         "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
         "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
     });
-    const State state =
-        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
-    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    saveWrittenDeal(hands);
     constexpr int Dumps = 14;
     std::ofstream script(game_.file("turns.script"));
     script << "wait 60\nwait-for playButton 600\n";
@@ -916,9 +920,7 @@ TEST_F(TableGameTest, DragCardMovesACardToAnotherCardsPlace) {
         "3d 4h 5h 6d 7d 8d 9h 10d Jh Qh Kh Ah 2s",
         "3h 4s 5s 6s 7h 8h 9c 10c Jd Qs Ks Ac 2h",
     });
-    const State state =
-        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
-    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    saveWrittenDeal(hands);
     struct Case {
         const char* step;
         std::vector<std::string> row;
@@ -1085,9 +1087,7 @@ TEST_F(TableGameTest, AStrongHandIsMarkedByABadgeBesideIt) {
         "4d 5d 6h 7s 8c 9d 10h Js Qc Kd Ah 2s 2d",
         "4h 5h 6s 7c 8d 9h 10s Jc Qd Kh As Ac 2h",
     });
-    const State state =
-        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
-    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
+    saveWrittenDeal(hands);
     const std::string dump = game_.file("strong.json");
     const std::string shot = game_.file("strong.png");
     const GameRun run = play(
@@ -1168,10 +1168,8 @@ TEST_F(TableGameTest, AWholeDealPlayedFromTheKeyboard) {
         "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
         "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
     });
-    const State state =
-        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    const State state = saveWrittenDeal(hands);
     ASSERT_EQ(state.getNextPlayerIndex(), 0u);
-    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
 
     const std::string focused = game_.file("focused.json");
     const std::string raised = game_.file("raised.json");
@@ -1236,10 +1234,8 @@ TEST_F(TableGameTest, TheHintRaisesALegalMoveAndCountsTheDealOnce) {
         "3d 4h 5h 6h 7h 8s 9s 10h Js Qc Kh Ah 2d",
         "3h 4s 4c 6s 6c 7c 8c 9c 10s Jc Ks Ac 2s",
     });
-    const State state =
-        engine::tarn::StateBuilder(PointMode::Casino).setCardCollections(hands).build();
+    const State state = saveWrittenDeal(hands);
     ASSERT_EQ(state.getNextPlayerIndex(), 0u);
-    prepare([&](Save& save) { save.store().saveGame(PointMode::Casino, savedMatch(state, {})); });
 
     // The search takes its own time beside the frames: the first of three
     // looks that finds cards raised is the hint's answer.
