@@ -93,6 +93,17 @@ std::array<CardCollection, 4> parseHands(const std::array<const char*, 4>& texts
     return hands;
 }
 
+// The user holds a twelve-card run of spades, which no other seat can beat,
+// and the three of hearts; the other seats hold one suit's run each.
+std::array<CardCollection, 4> spadeRunDeal() {
+    return parseHands({
+        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
+        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
+        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
+        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
+    });
+}
+
 bool isShown(const nlohmann::json& dump, const std::string& name) {
     const nlohmann::json* node = findNode(dump, name);
     return node != nullptr && node->value("visible", false);
@@ -673,12 +684,7 @@ TEST_F(TableGameTest, TheLuckyStarDoublesTheWinningsOfItsDeal) {
 // No other seat holds twelve cards of one suit in a row, so the straight
 // cannot be beaten; the three then ends the deal and freezes everyone.
 TEST_F(TableGameTest, AScriptedDealFromTheDealToTheEnd) {
-    const std::array<CardCollection, 4> hands = parseHands({
-        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
-        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
-        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
-        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
-    });
+    const std::array<CardCollection, 4> hands = spadeRunDeal();
     const State state = saveWrittenDeal(hands);
     ASSERT_EQ(state.getNextPlayerIndex(), 0u);
 
@@ -854,12 +860,7 @@ TEST_F(TableGameTest, AFinishedDealOpensAsItEnded) {
 // The user's straight cannot be beaten, so each computer seat in turn has
 // only a pass: each shows its border for the whole of its wait.
 TEST_F(TableGameTest, EachComputerSeatShowsItsTurnForTheWholeWait) {
-    const std::array<CardCollection, 4> hands = parseHands({
-        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
-        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
-        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
-        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
-    });
+    const std::array<CardCollection, 4> hands = spadeRunDeal();
     saveWrittenDeal(hands);
     constexpr int Dumps = 14;
     std::ofstream script(game_.file("turns.script"));
@@ -957,12 +958,7 @@ namespace {
 // The user's straight freezes the other three seats, which keep all their
 // cards: the fullest end of a deal the table shows.
 State dealEndedByAFreeze(PointMode mode) {
-    const std::array<CardCollection, 4> hands = parseHands({
-        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
-        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
-        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
-        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
-    });
+    const std::array<CardCollection, 4> hands = spadeRunDeal();
     State state = engine::tarn::StateBuilder(mode).setCardCollections(hands).build();
     for (const char* move : {"3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As", "", "", "", "3h"})
         state.applyAction(engine::tarn::Action{engine::tarn::parseCards(move).cards});
@@ -1162,12 +1158,7 @@ std::vector<std::string> focusedCards(const nlohmann::json& dump) {
 // keyboard alone: the focus, raising and lowering, rank keys, Enter, and the
 // deal's history on Y.
 TEST_F(TableGameTest, AWholeDealPlayedFromTheKeyboard) {
-    const std::array<CardCollection, 4> hands = parseHands({
-        "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 3h",
-        "3c 4d 5d 6d 7d 8d 9d 10d Jd Qd Kd Ad 2c",
-        "3d 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2d",
-        "4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s 2h",
-    });
+    const std::array<CardCollection, 4> hands = spadeRunDeal();
     const State state = saveWrittenDeal(hands);
     ASSERT_EQ(state.getNextPlayerIndex(), 0u);
 
